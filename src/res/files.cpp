@@ -1,0 +1,36 @@
+// Local paths and whole-file reading.
+#include "res/files.h"
+
+#include <cstdlib>
+
+char fname_buf[FNAME_BUF_SIZE];
+
+char* filename(const char* dir, const char* name, const char* ext) {
+    int n = dir ? snprintf(fname_buf, sizeof fname_buf, "%s%s%c%s.%s", "./", dir, '/', name, ext)
+                : snprintf(fname_buf, sizeof fname_buf, "%s%s.%s", "./", name, ext);
+    if (n < 0 || n >= FNAME_BUF_SIZE) fname_buf[0] = 0;   // never open a cut-off path
+    return fname_buf;
+}
+
+long binfilesize(FILE* file) {
+    rewind(file);
+    if (fseek(file, 0, SEEK_END) != 0) return 0;
+    long size = ftell(file);
+    if (size < 0 || fseek(file, 0, SEEK_SET) != 0) return 0;
+    return size;
+}
+
+unsigned char* loadBINFile(const char* path, long* sizeOut) {
+    FILE* f = fopen(path, "rb");
+    if (!f) return nullptr;
+    long size = binfilesize(f);
+    unsigned char* block = size > 0 ? (unsigned char*)malloc(size) : nullptr;
+    if (block && fread(block, 1, size, f) != (size_t)size) {
+        // A short read would hand out unspecified bytes; treat it as unreadable.
+        free(block);
+        block = nullptr;
+    }
+    fclose(f);
+    if (block && sizeOut) *sizeOut = size;
+    return block;
+}

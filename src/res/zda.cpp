@@ -1,0 +1,188 @@
+// ZDA reader. The header block is trusted only after it has been checked
+// against the file: a table that does not fit the header, or a header that
+// does not fit the file, makes the archive count as missing. An entry whose
+// sizes or data position do not fit the file is not found, so nothing is
+// ever allocated from an unchecked size.
+#include "res/zda.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <zlib.h>
+
+const char* const archives[ZDA_ARCHIVES] = {"gfx", "music", "maps", "sound"};
+FILE* zda_file[ZDA_ARCHIVES];
+unsigned char* zda_full_header[ZDA_ARCHIVES];
+
+static long zda_file_size[ZDA_ARCHIVES];   // bytes, measured when the header loads
+
+static unsigned long readLE32(const unsigned char* p) {
+    return (unsigned long)p[0] | ((unsigned long)p[1] << 8) | ((unsigned long)p[2] << 16) |
+           ((unsigned long)p[3] << 24);
+}
+
+static bool hasMagic(const unsigned char* block) {
+    return block && block[0] == 'Z' && block[1] == 'D' && block[2] == 'A' && block[3] == 0;
+}
+
+static long entryCount(const unsigned char* header) {
+    long count = (long)(int)(unsigned int)readLE32(header + 4);
+    return count < 1 ? 0 : count;
+}
+
+static const unsigned char* findRecord(const unsigned char* header, const char* entryName) {
+    if (!hasMagic(header) || !entryName) return nullptr;
+    long count = entryCount(header);
+    for (long i = 0; i < count; i++) {
+        const unsigned char* rec = header + ZDA_PREFIX_SIZE + i * ZDA_RECORD_SIZE;
+        // The name field always holds its NUL; a record without one matches nothing.
+        if (memchr(rec, 0, ZDA_NAME_SIZE) && strcmp((const char*)rec, entryName) == 0) return rec;
+    }
+    return nullptr;
+}
+
+long gp_zda_headersize(const unsigned char* prefix) {
+    if (!hasMagic(prefix)) return 0;
+    return (long)readLE32(prefix + 8);
+}
+
+long gp_zda_usize(const unsigned char* header, const char* entryName) {
+    const unsigned char* rec = findRecord(header, entryName);
+    return rec ? (long)(int)(unsigned int)readLE32(rec + 40) : 0;
+}
+
+long gp_zda_csize(const unsigned char* header, const char* entryName) {
+    const unsigned char* rec = findRecord(header, entryName);
+    return rec ? (long)(int)(unsigned int)readLE32(rec + 44) : 0;
+}
+
+long gp_zda_offset(const unsigned char* header, const char* entryName) {
+    const unsigned char* rec = findRecord(header, entryName);
+    return rec ? gp_zda_headersize(header) + (long)readLE32(rec + 48) : 0;
+}
+
+int gp_uncompressZDA(unsigned char* dst, unsigned long* dstLen, const unsigned char* src, unsigned long srcLen) {
+    uLongf len = *dstLen;
+    int status = uncompress(dst, &len, src, srcLen);
+    *dstLen = len;
+    return status;
+}
+
+void zdaScramble(unsigned char* buf, long len) {
+    unsigned char key = ZDA_SEED;
+    for (long i = 0; i < len; i++) {
+        unsigned char plain = buf[i];
+        buf[i] = plain ^ key;
+        key = plain;
+    }
+}
+
+void zdaDescramble(unsigned char* buf, long len) {
+    unsigned char key = ZDA_SEED;
+    for (long i = 0; i < len; i++) {
+        buf[i] ^= key;
+        key = buf[i];
+    }
+}
+
+static char zda_path[1024];
+
+void openID(int index) {
+    if (index < 0 || index >= ZDA_ARCHIVES || zda_file[index]) return;
+    snprintf(zda_path, sizeof zda_path, "%s%c%s.zda", "./data", '/', archives[index]);
+    zda_file[index] = fopen(zda_path, "rb");
+}
+
+void closeID(int index) {
+    if (index < 0 || index >= ZDA_ARCHIVES || !zda_file[index]) return;
+    fclose(zda_file[index]);
+    zda_file[index] = nullptr;
+}
+
+static long fileSize(FILE* f) {
+    if (fseek(f, 0, SEEK_END) != 0) return -1;
+    long size = ftell(f);
+    if (fseek(f, 0, SEEK_SET) != 0) return -1;
+    return size;
+}
+
+int loadZDAHeader(int index) {
+    if (index < 0 || index >= ZDA_ARCHIVES || zda_full_header[index]) return 1;
+    openID(index);
+    FILE* f = zda_file[index];
+    if (!f) return 1;
+    long size = fileSize(f);
+    unsigned char prefix[ZDA_PREFIX_SIZE];
+    if (size < ZDA_PREFIX_SIZE || fread(prefix, 1, ZDA_PREFIX_SIZE, f) != (size_t)ZDA_PREFIX_SIZE) return 1;
+    long headerSize = gp_zda_headersize(prefix);
+    if (headerSize < ZDA_PREFIX_SIZE + ZDA_RECORD_SIZE * entryCount(prefix) || headerSize > size) return 1;
+    unsigned char* block = (unsigned char*)malloc(headerSize);
+    if (!block) return 1;
+    if (fseek(f, 0, SEEK_SET) != 0 || fread(block, 1, headerSize, f) != (size_t)headerSize) {
+        free(block);
+        return 1;
+    }
+    zda_full_header[index] = block;
+    zda_file_size[index] = size;
+    return 0;
+}
+
+void closeZDA(int index) {
+    if (index < 0 || index >= ZDA_ARCHIVES) return;
+    closeID(index);
+    free(zda_full_header[index]);
+    zda_full_header[index] = nullptr;
+    zda_file_size[index] = 0;
+}
+
+void openArchives() {
+    for (int i = 0; i < ZDA_ARCHIVES; i++) {
+        zda_full_header[i] = nullptr;
+        zda_file[i] = nullptr;
+        loadZDAHeader(i);
+    }
+}
+
+void closeArchives() {
+    for (int i = 0; i < ZDA_ARCHIVES; i++) closeZDA(i);
+}
+
+unsigned char* loadZDAFile(int index, const char* name, const char* ext, long* sizeOut) {
+    char entryName[1024];
+    snprintf(entryName, sizeof entryName, "%s.%s", name, ext);
+    return uncompressZDA(index, entryName, sizeOut);
+}
+
+unsigned char* uncompressZDA(int index, const char* entryName, long* sizeOut) {
+    if (index < 0 || index >= ZDA_ARCHIVES) return nullptr;
+    const unsigned char* header = zda_full_header[index];
+    long csize = gp_zda_csize(header, entryName);
+    if (csize < 1) return nullptr;
+    long dataPos = gp_zda_offset(header, entryName);
+    long usize = gp_zda_usize(header, entryName);
+    if (sizeOut) *sizeOut = usize;
+    long fileSize = zda_file_size[index];
+    if (usize < 1 || usize > ZDA_MAX_USIZE || dataPos > fileSize || csize > fileSize - dataPos) return nullptr;
+    unsigned char* stored = (unsigned char*)malloc(csize);
+    if (!stored) return nullptr;
+    openID(index);
+    FILE* f = zda_file[index];
+    if (!f || fseek(f, dataPos, SEEK_SET) != 0 || fread(stored, 1, csize, f) != (size_t)csize) {
+        free(stored);
+        return nullptr;
+    }
+    unsigned char* result = (unsigned char*)malloc(usize);
+    if (!result) {
+        free(stored);
+        return nullptr;
+    }
+    unsigned long len = (unsigned long)usize;
+    int status = gp_uncompressZDA(result, &len, stored, (unsigned long)csize);
+    free(stored);
+    if (status != Z_OK) {
+        free(result);
+        return nullptr;
+    }
+    zdaDescramble(result, (long)len);
+    if (sizeOut) *sizeOut = (long)len;   // what zlib produced, not what the table said
+    return result;
+}
