@@ -1,0 +1,107 @@
+// Image loading and blitting.
+#include "gfx/image.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/error.h"
+#include "gfx/video.h"
+#include "res/zda.h"
+
+static void dumpBrokenEntry(const unsigned char* data, long size) {
+    FILE* f = fopen("fuu.xxx", "wb");
+    if (!f) return;
+    fwrite(data, 1, size, f);
+    fclose(f);
+}
+
+SDL_Surface* loadGFX(const char* name, int useKey, int r, int g, int b) {
+    long size = 0;
+    unsigned char* data = loadZDAFile(ZDA_GFX, name, "bmp", &size);
+    if (!data) error("Error loading gfx file", name);
+    SDL_RWops* rw = SDL_RWFromMem(data, (int)size);
+    SDL_Surface* decoded = rw ? SDL_LoadBMP_RW(rw, 0) : nullptr;
+    if (!decoded) {
+        dumpBrokenEntry(data, size);
+        error("Unable to load bitmap", name);
+    }
+    SDL_Surface* image;
+    if (useKey) {
+        setColorKey(decoded, r, g, b);
+        image = SDL_ConvertSurface(decoded, screen->format, SDL_SRCCOLORKEY);
+    } else {
+        SDL_SetColorKey(decoded, 0, 0);
+        image = SDL_ConvertSurface(decoded, screen->format, 0);
+    }
+    SDL_FreeSurface(decoded);
+    SDL_FreeRW(rw);
+    free(data);
+    // Handing back a null image would only crash later, far from the cause.
+    if (!image) error("Unable to load bitmap", name);
+    return image;
+}
+
+static bool has16BitPixel(SDL_Surface* image, Uint16 value) {
+    int stride = image->pitch & ~1;
+    bool found = false;
+    SDL_LockSurface(image);
+    for (int y = 0; y < image->h && !found; y++) {
+        const Uint16* row = (const Uint16*)((const Uint8*)image->pixels + y * stride);
+        for (int x = 0; x < image->w; x++) {
+            if (row[x] == value) {
+                found = true;
+                break;
+            }
+        }
+    }
+    SDL_UnlockSurface(image);
+    return found;
+}
+
+void setColorKey(SDL_Surface* image, int r, int g, int b) {
+    SDL_Palette* pal = image->format->palette;
+    if (pal && pal->ncolors != 0) {
+        Uint32 index = 0;
+        for (int i = 0; i < pal->ncolors; i++) {
+            const SDL_Color& c = pal->colors[i];
+            if (c.r == (Uint8)r && c.g == (Uint8)g && c.b == (Uint8)b) {
+                index = (Uint32)i;
+                break;
+            }
+        }
+        SDL_SetColorKey(image, SDL_SRCCOLORKEY, index);
+        return;
+    }
+    Uint32 key = SDL_MapRGB(image->format, (Uint8)r, (Uint8)g, (Uint8)b);
+    if (image->format->BytesPerPixel == 2 && !has16BitPixel(image, (Uint16)key)) {
+        SDL_SetColorKey(image, 0, 0);   // nothing to key: blit it opaque
+        return;
+    }
+    SDL_SetColorKey(image, SDL_SRCCOLORKEY, key);
+}
+
+void blitImage(SDL_Surface* image, int x, int y, SDL_Surface* dst) {
+    SDL_Rect at = {(Sint16)x, (Sint16)y, 0, 0};
+    SDL_UpperBlit(image, nullptr, dst, &at);
+}
+
+int blitSurface(SDL_Surface* src, SDL_Rect* srcRect, SDL_Surface* dst, SDL_Rect* dstRect) {
+    return SDL_UpperBlit(src, srcRect, dst, dstRect);
+}
+
+void fillRect(SDL_Surface* dst, int x, int y, int w, int h, Uint32 colour) {
+    SDL_Rect r = {(Sint16)x, (Sint16)y, (Uint16)w, (Uint16)h};
+    SDL_FillRect(dst, &r, colour);
+}
+
+SDL_Surface* createImage(int w, int h, bool keyed) {
+    const SDL_PixelFormat* f = screen->format;
+    SDL_Surface* s = SDL_CreateRGBSurface(SDL_HWSURFACE | (keyed ? SDL_SRCCOLORKEY : 0), w, h, f->BitsPerPixel,
+                                          f->Rmask, f->Gmask, f->Bmask, f->Amask);
+    if (s) SDL_FillRect(s, nullptr, BLACK);
+    return s;
+}
+
+void darken() { blitImage(black, 0, 0, screen); }
+
+void freeSurface(SDL_Surface* image) { SDL_FreeSurface(image); }

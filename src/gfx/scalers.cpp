@@ -1,0 +1,232 @@
+// Doubling scalers. Each is written as plain loops over whole rows with
+// no per-pixel calls or branches the compiler cannot turn into selects, so
+// that it vectorises them where the processor allows and stays cheap
+// where it does not. 3-byte pixels are widened to 32-bit rows first, so
+// the same row code serves both sizes.
+#include "gfx/scalers.h"
+
+#include <cstring>
+
+#include "gfx/video.h"
+
+namespace {
+
+// Pixel memory is plain bytes from SDL or a test; read it through
+// aliasing-safe types.
+typedef uint16_t __attribute__((may_alias)) px16;
+typedef uint32_t __attribute__((may_alias)) px32;
+
+constexpr int DST_W = 2 * SRC_W;
+
+inline uint32_t load24(const uint8_t* p) { return p[0] | (p[1] << 8) | ((uint32_t)p[2] << 16); }
+
+void widenRow24(const uint8_t* src, uint32_t* out, int n) {
+    for (int x = 0; x < n; x++) out[x] = load24(src + 3 * x);
+}
+
+void narrowRow24(const uint32_t* in, uint8_t* dst, int n) {
+    for (int x = 0; x < n; x++) {
+        dst[3 * x] = (uint8_t)in[x];
+        dst[3 * x + 1] = (uint8_t)(in[x] >> 8);
+        dst[3 * x + 2] = (uint8_t)(in[x] >> 16);
+    }
+}
+
+// --- plain doubling ---
+
+void zoom2Rows16(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch) {
+    for (int y = 0; y < SRC_H; y++) {
+        const px16* s = (const px16*)(src + y * srcPitch);
+        px32* d0 = (px32*)(dst + 2 * y * dstPitch);
+        px32* d1 = (px32*)(dst + (2 * y + 1) * dstPitch);
+        for (int x = 0; x < SRC_W; x++) {
+            uint32_t p = s[x];
+            d0[x] = d1[x] = p | (p << 16);
+        }
+    }
+}
+
+void zoom2Rows24(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch) {
+    for (int y = 0; y < SRC_H; y++) {
+        const uint8_t* s = src + y * srcPitch;
+        uint8_t* d0 = dst + 2 * y * dstPitch;
+        for (int x = 0; x < SRC_W; x++) {
+            uint8_t r = s[3 * x], g = s[3 * x + 1], b = s[3 * x + 2];
+            d0[6 * x] = d0[6 * x + 3] = r;
+            d0[6 * x + 1] = d0[6 * x + 4] = g;
+            d0[6 * x + 2] = d0[6 * x + 5] = b;
+        }
+        memcpy(d0 + dstPitch, d0, 3 * DST_W);
+    }
+}
+
+// --- Scale2X ---
+
+// One source row into two destination rows; T is the pixel word.
+template <class T, class P>
+inline void scale2xRow(const T* up, const T* cur, const T* dn, P* o0, P* o1) {
+    auto pixel = [&](int x, T D, T F) {
+        T B = up[x], E = cur[x], H = dn[x];
+        bool plain = (B == H) | (D == F);
+        o0[2 * x] = (!plain & (D == B)) ? D : E;
+        o0[2 * x + 1] = (!plain & (B == F)) ? F : E;
+        o1[2 * x] = (!plain & (D == H)) ? D : E;
+        o1[2 * x + 1] = (!plain & (H == F)) ? F : E;
+    };
+    pixel(0, cur[0], cur[1]);
+    for (int x = 1; x < SRC_W - 1; x++) pixel(x, cur[x - 1], cur[x + 1]);
+    pixel(SRC_W - 1, cur[SRC_W - 2], cur[SRC_W - 1]);
+}
+
+void scale2xRows16(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch) {
+    for (int y = 0; y < SRC_H; y++) {
+        const px16* cur = (const px16*)(src + y * srcPitch);
+        const px16* up = y > 0 ? (const px16*)(src + (y - 1) * srcPitch) : cur;
+        const px16* dn = y < SRC_H - 1 ? (const px16*)(src + (y + 1) * srcPitch) : cur;
+        scale2xRow<uint16_t, px16>(up, cur, dn, (px16*)(dst + 2 * y * dstPitch),
+                                   (px16*)(dst + (2 * y + 1) * dstPitch));
+    }
+}
+
+void scale2xRows24(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch) {
+    // Three widened source rows in rotation, two widened output rows.
+    static uint32_t rows[3][SRC_W];
+    static uint32_t out[2][DST_W];
+    widenRow24(src, rows[0], SRC_W);
+    for (int y = 0; y < SRC_H; y++) {
+        uint32_t* cur = rows[y % 3];
+        uint32_t* up = y > 0 ? rows[(y + 2) % 3] : cur;
+        uint32_t* dn = cur;
+        if (y < SRC_H - 1) {
+            dn = rows[(y + 1) % 3];
+            widenRow24(src + (y + 1) * srcPitch, dn, SRC_W);
+        }
+        scale2xRow<uint32_t, uint32_t>(up, cur, dn, out[0], out[1]);
+        narrowRow24(out[0], dst + 2 * y * dstPitch, DST_W);
+        narrowRow24(out[1], dst + (2 * y + 1) * dstPitch, DST_W);
+    }
+}
+
+// --- smoothing ---
+
+// Pass 1: each source pixel as its full value and its halvable value.
+template <class Load>
+void smoothPass1(const uint8_t* src, int srcPitch, uint32_t lowMask, uint32_t* work, Load load) {
+    for (int y = 0; y < SRC_H; y++) {
+        const uint8_t* s = src + y * srcPitch;
+        uint32_t* w = work + y * 2 * SRC_W;
+        for (int x = 0; x < SRC_W; x++) {
+            uint32_t p = load(s, x);
+            w[2 * x] = p;
+            w[2 * x + 1] = p & lowMask;
+        }
+    }
+}
+
+// Pass 2 for one source row: a is its work row, b the one below (for the
+// last row b is null and only the horizontal means exist).
+template <class P>
+void smoothRow(const uint32_t* a, const uint32_t* b, P* o0, P* o1) {
+    if (b) {
+        for (int x = 0; x < SRC_W - 1; x++) {
+            uint32_t q = a[2 * x + 1], qr = a[2 * x + 3], qd = b[2 * x + 1];
+            o0[2 * x] = (P)a[2 * x];
+            o0[2 * x + 1] = (P)((q + qr) >> 1);
+            o1[2 * x] = (P)((q + qd) >> 1);
+            o1[2 * x + 1] = (P)((qr + qd) >> 1);
+        }
+        o0[DST_W - 2] = o0[DST_W - 1] = (P)a[2 * (SRC_W - 1)];
+        o1[DST_W - 2] = o1[DST_W - 1] = (P)b[2 * (SRC_W - 1)];
+    } else {
+        for (int x = 0; x < SRC_W - 1; x++) {
+            o1[2 * x] = (P)a[2 * x];
+            o1[2 * x + 1] = (P)((a[2 * x + 1] + a[2 * x + 3]) >> 1);
+        }
+        o1[DST_W - 2] = o1[DST_W - 1] = (P)a[2 * (SRC_W - 1)];
+        // The last source row has no row below: both its destination rows
+        // show it, so no stale pixel is left in row 478.
+        for (int x = 0; x < DST_W; x++) o0[x] = o1[x];
+    }
+}
+
+void smooth16(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch, uint32_t lowMask, uint32_t* work) {
+    smoothPass1(src, srcPitch, lowMask, work, [](const uint8_t* s, int x) { return (uint32_t)((const px16*)s)[x]; });
+    for (int y = 0; y < SRC_H; y++) {
+        const uint32_t* a = work + y * 2 * SRC_W;
+        const uint32_t* b = y < SRC_H - 1 ? a + 2 * SRC_W : nullptr;
+        smoothRow<px16>(a, b, (px16*)(dst + 2 * y * dstPitch), (px16*)(dst + (2 * y + 1) * dstPitch));
+    }
+}
+
+void smooth24(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch, uint32_t lowMask, uint32_t* work) {
+    static uint32_t out[2][DST_W];
+    smoothPass1(src, srcPitch, lowMask, work, [](const uint8_t* s, int x) { return load24(s + 3 * x); });
+    for (int y = 0; y < SRC_H; y++) {
+        const uint32_t* a = work + y * 2 * SRC_W;
+        const uint32_t* b = y < SRC_H - 1 ? a + 2 * SRC_W : nullptr;
+        smoothRow<uint32_t>(a, b, out[0], out[1]);
+        narrowRow24(out[0], dst + 2 * y * dstPitch, DST_W);
+        narrowRow24(out[1], dst + (2 * y + 1) * dstPitch, DST_W);
+    }
+}
+
+}  // namespace
+
+void zoom2Pixels(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch, int bytesPerPixel) {
+    if (bytesPerPixel == 2)
+        zoom2Rows16(src, srcPitch, dst, dstPitch);
+    else
+        zoom2Rows24(src, srcPitch, dst, dstPitch);
+}
+
+void scale2xPixels(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch, int bytesPerPixel) {
+    if (bytesPerPixel == 2)
+        scale2xRows16(src, srcPitch, dst, dstPitch);
+    else
+        scale2xRows24(src, srcPitch, dst, dstPitch);
+}
+
+void antiAlias2Pixels(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch, int bytesPerPixel,
+                      uint32_t lowMask, uint8_t* work) {
+    uint32_t* w = (uint32_t*)work;
+    if (bytesPerPixel == 2)
+        smooth16(src, srcPitch, dst, dstPitch, lowMask, w);
+    else
+        smooth24(src, srcPitch, dst, dstPitch, lowMask, w);
+}
+
+uint32_t channelLowBitMask(int rShift, int gShift, int bShift, int bytesPerPixel) {
+    uint32_t mask = ~((1u << rShift) | (1u << gShift) | (1u << bShift));
+    return bytesPerPixel == 2 ? mask & 0xffffu : mask;
+}
+
+void zoom2() {
+    SDL_LockSurface(screen);
+    SDL_LockSurface(fscreen);
+    zoom2Pixels((const uint8_t*)screen->pixels, screen->pitch, (uint8_t*)fscreen->pixels, fscreen->pitch,
+                screen->format->BytesPerPixel);
+    SDL_UnlockSurface(fscreen);
+    SDL_UnlockSurface(screen);
+}
+
+void Scale2X() {
+    SDL_LockSurface(screen);
+    SDL_LockSurface(fscreen);
+    scale2xPixels((const uint8_t*)screen->pixels, screen->pitch, (uint8_t*)fscreen->pixels, fscreen->pitch,
+                  screen->format->BytesPerPixel);
+    SDL_UnlockSurface(fscreen);
+    SDL_UnlockSurface(screen);
+}
+
+void antiAlias2() {
+    const SDL_PixelFormat* f = screen->format;
+    uint32_t mask = channelLowBitMask(f->Rshift, f->Gshift, f->Bshift, f->BytesPerPixel);
+    // The picture sits centred in a taller surface.
+    int top = (fscreen->h - 2 * SRC_H) / 2;
+    SDL_LockSurface(screen);
+    SDL_LockSurface(fscreen);
+    antiAlias2Pixels((const uint8_t*)screen->pixels, screen->pitch, (uint8_t*)fscreen->pixels + top * fscreen->pitch,
+                     fscreen->pitch, f->BytesPerPixel, mask, aabuf);
+    SDL_UnlockSurface(fscreen);
+    SDL_UnlockSurface(screen);
+}

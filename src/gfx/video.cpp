@@ -1,0 +1,92 @@
+// Video mode and presentation. The scalers handle 2- and 3-byte pixels
+// only, so a doubled mode of any other depth is refused rather than shown
+// wrongly.
+#include "gfx/video.h"
+
+#include <cstdlib>
+
+#include "gfx/scalers.h"
+
+SDL_Surface* screen = nullptr;
+SDL_Surface* fscreen = nullptr;
+int fs = 0;
+int zoom = 0;
+int aa2 = 0;
+int s2x = 0;
+int bpp = 16;
+uint8_t* aabuf = nullptr;
+SDL_Surface* black = nullptr;
+Uint32 BLACK, RED, DRED, BLUE, DBLUE, PURPLE, GREY, LGREY, DGREY;
+
+bool gfxSetup() { return SDL_Init(SDL_INIT_VIDEO) >= 0; }
+
+const char* gfxGetError() { return SDL_GetError(); }
+
+static bool usableDepth(const SDL_Surface* s) {
+    int bytes = s->format->BytesPerPixel;
+    return bytes == 2 || bytes == 3;
+}
+
+bool gfxSetVideoMode() {
+    if (!fs && !zoom) {
+        screen = SDL_SetVideoMode(SCREEN_W, SCREEN_H, bpp, SDL_SWSURFACE);
+        fscreen = nullptr;
+        return screen != nullptr;   // no scaler runs in 1x, so any depth shows right
+    }
+    Uint32 flags = SDL_HWSURFACE | SDL_DOUBLEBUF | (fs ? SDL_FULLSCREEN : 0);
+    fscreen = SDL_SetVideoMode(2 * SCREEN_W, 2 * SCREEN_H, bpp, flags);
+    if (!fscreen || !usableDepth(fscreen)) return false;
+    const SDL_PixelFormat* f = fscreen->format;
+    screen = SDL_CreateRGBSurface(SDL_SWSURFACE, SCREEN_W, SCREEN_H, f->BitsPerPixel, f->Rmask, f->Gmask, f->Bmask,
+                                  f->Amask);
+    if (!gfxInit()) return false;
+    return screen != nullptr;
+}
+
+bool gfxInit() {
+    if (!aa2 || aabuf) return true;
+    // Without its work buffer the smoothing scaler cannot run at all.
+    aabuf = (uint8_t*)malloc(AABUF_SIZE);
+    return aabuf != nullptr;
+}
+
+void gfxInitColors() {
+    const SDL_PixelFormat* f = screen->format;
+    BLACK = SDL_MapRGB(f, 0, 0, 0);
+    RED = SDL_MapRGB(f, 255, 0, 0);
+    DRED = SDL_MapRGB(f, 128, 0, 0);
+    BLUE = SDL_MapRGB(f, 0, 0, 255);
+    DBLUE = SDL_MapRGB(f, 0, 0, 128);
+    PURPLE = SDL_MapRGB(f, 255, 0, 255);
+    GREY = SDL_MapRGB(f, 128, 128, 128);
+    LGREY = SDL_MapRGB(f, 192, 192, 192);
+    DGREY = SDL_MapRGB(f, 96, 96, 96);
+}
+
+void gfxPrepareBlackScreen() {
+    const SDL_PixelFormat* f = screen->format;
+    black = SDL_CreateRGBSurface(SDL_HWSURFACE, SCREEN_W, GAME_AREA_H, f->BitsPerPixel, f->Rmask, f->Gmask, f->Bmask,
+                                 f->Amask);
+    if (!black) return;
+    SDL_FillRect(black, nullptr, BLACK);
+    SDL_SetAlpha(black, SDL_SRCALPHA, 128);
+}
+
+void flipScreen() {
+    if (!fscreen) {
+        SDL_Flip(screen);
+        return;
+    }
+    if (aa2)
+        antiAlias2();
+    else if (s2x)
+        Scale2X();
+    else
+        zoom2();
+    SDL_Flip(fscreen);
+}
+
+void gfxShutdown() {
+    free(aabuf);
+    aabuf = nullptr;
+}
