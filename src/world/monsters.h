@@ -1,0 +1,52 @@
+// Monsters: 16x16 walkers, fliers and swimmers in one table of 32 slots,
+// created by the tile scan, updated once a frame before the platforms and
+// the figure. A stopped monster (dx 0) is harmless.
+#pragma once
+#include <array>
+
+#include "world/figure.h"
+
+constexpr int MAX_MONST = 16;      // historic constant; not the table size
+constexpr int MONST_SLOTS = 32;    // size of monst
+
+constexpr int MASKY = 1;
+constexpr int BEETLE = 2;
+constexpr int WINGEDEYE = 3;
+constexpr int WINGEDEYE_STOMPED = 4;
+constexpr int ACIDFISH = 5;
+constexpr int SKULL = 6;
+constexpr int MINE_BLAST = 7;      // no marker creates it
+constexpr int MONSTER_KINDS = 7;
+
+struct Monster {
+    int x;          // world pixels, left edge
+    int y;          // world pixels, top edge
+    int dx;         // pixels per frame: -2, -1, 1, 2; 0 when stopped
+    int savedDx;    // pixels per frame: the skull's direction when stunned
+    int fall;       // falls fall / 3 pixels per frame; 3 after landing
+    int anim;       // frames since creation or the last stomp
+    int kind;       // MASKY ... MINE_BLAST
+    int active;     // 0/1: slot in use
+    int stompable;  // 0/1: the figure can stomp it
+    int hits;       // stomps taken (skull)
+};
+static_assert(sizeof(Monster) == 10 * sizeof(int), "monster record: 10 ints");
+
+// Death message index and death animation kind of a monster's touch, by kind - 1.
+constexpr std::array<int, MONSTER_KINDS> REASONS = {4, 5, 6, 6, 7, 8, 3};
+constexpr std::array<int, MONSTER_KINDS> DEATH_ANIM = {18, 17, 18, 18, 19, 17, 0};
+
+extern std::array<Monster, MONST_SLOTS> monst;  // the monster table
+
+// Creates a monster in the first free slot; 1 when created, 0 when all are busy.
+int startMonster(int x, int y, int kind);
+// Initialises the given record as a new monster of kind at (x, y).
+void setMonster(Monster* m, int x, int y, int kind);
+// Frees the record's slot.
+void killMonster(Monster* m);
+// Frees every slot (every new life).
+void killMonsters();
+// One frame of one monster against the figure; step is the scroll position.
+void updateMonster(Monster* m, Figure* figure, int step);
+// updateMonster on every slot in index order with the current scroll position.
+void updateMonsters(Figure* figure);
