@@ -1,0 +1,198 @@
+// The archive reader against archives built here, good and broken.
+#include "res/zda.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tmpdir.h"
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+struct Entry {
+    std::string name;
+    Bytes plain;
+    long usizeDelta = 0;   // added to the recorded usize
+    long csizeDelta = 0;   // added to the recorded csize
+    long offsetDelta = 0;  // added to the recorded offset
+};
+
+void put32(Bytes& b, size_t at, uint32_t v) {
+    for (int i = 0; i < 4; i++) b[at + i] = (unsigned char)(v >> (8 * i));
+}
+
+// Builds an archive the way the game's packer does, with optional faults.
+Bytes buildArchive(const std::vector<Entry>& entries, int countOverride = -999, long headerSizeDelta = 0) {
+    Bytes header(ZDA_PREFIX_SIZE + ZDA_RECORD_SIZE * entries.size(), 0), data;
+    for (size_t i = 0; i < entries.size(); i++) {
+        Bytes s = entries[i].plain;
+        zdaScramble(s.data(), (long)s.size());
+        uLongf clen = compressBound(s.size());
+        Bytes packed(clen);
+        compress(packed.data(), &clen, s.data(), s.size());
+        size_t rec = ZDA_PREFIX_SIZE + ZDA_RECORD_SIZE * i;
+        memcpy(&header[rec], entries[i].name.c_str(), std::min<size_t>(entries[i].name.size(), 40));
+        put32(header, rec + 40, (uint32_t)(s.size() + entries[i].usizeDelta));
+        put32(header, rec + 44, (uint32_t)(clen + entries[i].csizeDelta));
+        put32(header, rec + 48, (uint32_t)(data.size() + entries[i].offsetDelta));
+        data.insert(data.end(), packed.begin(), packed.begin() + clen);
+    }
+    memcpy(header.data(), "ZDA", 4);
+    put32(header, 4, countOverride == -999 ? (uint32_t)entries.size() : (uint32_t)countOverride);
+    put32(header, 8, (uint32_t)(header.size() + headerSizeDelta));
+    header.insert(header.end(), data.begin(), data.end());
+    return header;
+}
+
+Bytes text(const std::string& s) { return Bytes(s.begin(), s.end()); }
+
+struct ZdaTest : ::testing::Test {
+    TempDir dir;
+    void SetUp() override { std::filesystem::create_directory("data"); }
+    void TearDown() override { closeArchives(); }
+    void write(const char* archive, const Bytes& bytes) {
+        std::ofstream(std::string("data/") + archive + ".zda", std::ios::binary)
+            .write((const char*)bytes.data(), (std::streamsize)bytes.size());
+    }
+    // The entry as a string, or "<null>"; size reported in *size.
+    std::string load(int index, const char* name, const char* ext, long* size = nullptr) {
+        unsigned char* p = loadZDAFile(index, name, ext, size);
+        if (!p) return "<null>";
+        long n = size ? *size : 0;
+        std::string s((const char*)p, (size_t)n);
+        free(p);
+        return s;
+    }
+};
+
+TEST_F(ZdaTest, ReadsEntriesByExactNameFirstRecordWinning) {
+    std::string name39(35, 'n');   // 35 + ".bmp" = 39 characters
+    write("gfx", buildArchive({{"logo.bmp", text("LOGO")},
+                               {"x.bmp", text("A")},
+                               {"logo.bmp", text("SECOND")},
+                               {name39 + ".bmp", text("LONG NAME")}}));
+    openArchives();
+    long size = -1;
+    EXPECT_EQ(load(ZDA_GFX, "logo", "bmp", &size), "LOGO");
+    EXPECT_EQ(size, 4);
+    EXPECT_EQ(load(ZDA_GFX, "x", "bmp", &size), "A");   // one byte: seed XOR first byte only
+    EXPECT_EQ(load(ZDA_GFX, name39.c_str(), "bmp", &size), "LONG NAME");
+    EXPECT_EQ(load(ZDA_GFX, "LOGO", "bmp", &size), "<null>");
+    EXPECT_EQ(load(ZDA_GFX, "logo", "BMP", &size), "<null>");
+    EXPECT_EQ(load(ZDA_MUSIC, "logo", "bmp", &size), "<null>");   // archive missing
+}
+
+TEST_F(ZdaTest, TwoLoadsGiveIndependentEqualBlocks) {
+    write("maps", buildArchive({{"glimb301.bin", text("MAPDATA")}}));
+    openArchives();
+    long a = 0, b = 0;
+    unsigned char* p = loadZDAFile(ZDA_MAPS, "glimb301", "bin", &a);
+    unsigned char* q = loadZDAFile(ZDA_MAPS, "glimb301", "bin", &b);
+    ASSERT_TRUE(p && q);
+    EXPECT_NE(p, q);
+    EXPECT_EQ(std::string((char*)p, a), std::string((char*)q, b));
+    free(p);
+    free(q);
+}
+
+TEST_F(ZdaTest, MissingArchiveLeavesSizeUntouched) {
+    openArchives();
+    long size = 1234;
+    EXPECT_EQ(loadZDAFile(ZDA_SOUND, "klonk", "wav", &size), nullptr);
+    EXPECT_EQ(size, 1234);
+}
+
+TEST_F(ZdaTest, UsizeLargerThanDataReportsRealSizeSmallerFails) {
+    write("gfx", buildArchive({{"big.bmp", text("HELLO"), +100}, {"small.bmp", text("HELLO"), -2}}));
+    openArchives();
+    long size = 0;
+    EXPECT_EQ(load(ZDA_GFX, "big", "bmp", &size), "HELLO");
+    EXPECT_EQ(size, 5);
+    EXPECT_EQ(load(ZDA_GFX, "small", "bmp", &size), "<null>");
+}
+
+// Archives that must count as missing, and entries that must not be found.
+struct Broken {
+    const char* what;
+    Bytes bytes;
+};
+
+TEST_F(ZdaTest, BrokenArchivesFindNothing) {
+    Bytes wrongMagic = buildArchive({{"a.bmp", text("A")}});
+    wrongMagic[0] = 'X';
+    Bytes truncated = buildArchive({{"a.bmp", text("AAAA")}});
+    truncated.resize(ZDA_PREFIX_SIZE + 20);
+    std::vector<Broken> cases = {
+        {"wrong magic", wrongMagic},
+        {"count 0", buildArchive({{"a.bmp", text("A")}}, 0)},
+        {"count negative", buildArchive({{"a.bmp", text("A")}}, -3)},
+        {"table longer than headerSize", buildArchive({{"a.bmp", text("A")}}, 2)},
+        {"headerSize past end of file", buildArchive({{"a.bmp", text("A")}}, -999, 100000)},
+        {"headerSize below the table", buildArchive({{"a.bmp", text("A")}}, -999, -10)},
+        {"file cut inside the table", truncated},
+        {"empty file", Bytes()},
+    };
+    for (const Broken& c : cases) {
+        SCOPED_TRACE(c.what);
+        write("gfx", c.bytes);
+        openArchives();
+        EXPECT_EQ(load(ZDA_GFX, "a", "bmp"), "<null>");
+        closeArchives();
+    }
+}
+
+TEST_F(ZdaTest, EntriesThatDoNotFitTheFileAreNotFound) {
+    Entry pastEnd{"past.bmp", text("DATA")};
+    pastEnd.offsetDelta = 1000;
+    Entry csizeTooBig{"csize.bmp", text("DATA")};
+    csizeTooBig.csizeDelta = 1000;
+    Entry usizeHuge{"huge.bmp", text("DATA")};
+    usizeHuge.usizeDelta = 0x7ffffff0;
+    Entry ok{"ok.bmp", text("FINE")};
+    write("gfx", buildArchive({pastEnd, csizeTooBig, usizeHuge, ok}));
+    openArchives();
+    EXPECT_EQ(load(ZDA_GFX, "past", "bmp"), "<null>");
+    EXPECT_EQ(load(ZDA_GFX, "csize", "bmp"), "<null>");
+    EXPECT_EQ(load(ZDA_GFX, "huge", "bmp"), "<null>");
+    long size = 0;
+    EXPECT_EQ(load(ZDA_GFX, "ok", "bmp", &size), "FINE");
+}
+
+TEST_F(ZdaTest, ReopensAClosedFileOnTheNextRead) {
+    write("music", buildArchive({{"y.jingle.mod", text("MOD")}}));
+    openArchives();
+    closeID(ZDA_MUSIC);
+    EXPECT_EQ(zda_file[ZDA_MUSIC], nullptr);
+    long size = 0;
+    EXPECT_EQ(load(ZDA_MUSIC, "y.jingle", "mod", &size), "MOD");
+    EXPECT_EQ(loadZDAHeader(ZDA_MUSIC), 1);   // already loaded
+}
+
+TEST(ZdaScramble, ChainedXorRoundTripsAndDependsOnSeed) {
+    Bytes plain = text("chained xor of the archive entries");
+    Bytes s = plain;
+    zdaScramble(s.data(), (long)s.size());
+    EXPECT_EQ(s[0], (unsigned char)(plain[0] ^ ZDA_SEED));
+    EXPECT_EQ(s[5], (unsigned char)(plain[5] ^ plain[4]));
+    zdaDescramble(s.data(), (long)s.size());
+    EXPECT_EQ(s, plain);
+}
+
+TEST(ZdaAccessors, RejectNullAndWrongMagic) {
+    unsigned char junk[64] = {'Z', 'D', 'B', 0};
+    EXPECT_EQ(gp_zda_headersize(nullptr), 0);
+    EXPECT_EQ(gp_zda_headersize(junk), 0);
+    EXPECT_EQ(gp_zda_usize(junk, "a"), 0);
+    EXPECT_EQ(gp_zda_csize(nullptr, "a"), 0);
+    EXPECT_EQ(gp_zda_offset(junk, "a"), 0);
+}
+
+}  // namespace
