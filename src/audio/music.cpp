@@ -1,0 +1,143 @@
+// The module music player. See music.h for the threading rules: the hook
+// and the game thread share plain ints, each written by one side in one
+// store; modules are attached and detached only through Mix_HookMusic.
+#include "audio/music.h"
+
+#include <SDL_mixer.h>
+
+ModPlugFile* mp_music = nullptr;
+int mp_volume = 128;
+int mp_fade = 128;
+int mp_delta = 0;
+int mpLoops = 0;
+void (*mp_hook)() = nullptr;
+int mpFrequency = 22050;
+int mpChannels = 2;
+int mpSilent = 0;
+
+int mpFlags = MODPLUG_ENABLE_OVERSAMPLING | MODPLUG_ENABLE_NOISE_REDUCTION;
+int mpResamplingMode = MODPLUG_RESAMPLE_LINEAR;
+int mpReverbDepth = 0;
+int mpReverbDelay = 0;
+int mpBassAmount = 0;
+int mpBassRange = 0;
+int mpSurroundDepth = 0;
+int mpSurroundDelay = 0;
+
+static ModPlug_Settings settings;
+
+int MP_OpenAudio(int frequency, Uint16 format, int channels, int chunkSize) {
+    mpFrequency = frequency;
+    mpChannels = channels;
+    int status = Mix_OpenAudio(frequency, format, channels, chunkSize);
+    if (status != 0)
+        return status;
+    // The hook renders straight into the mixer's buffer, so the device must
+    // take exactly what libmodplug writes; a device that came up in another
+    // sample format keeps the music silent rather than play noise.
+    int rate = 0;
+    Uint16 got = 0;
+    int gotChannels = 0;
+    if (Mix_QuerySpec(&rate, &got, &gotChannels) != 0) {
+        mpFrequency = rate;
+        mpSilent = got != AUDIO_S16SYS || gotChannels != channels;
+    }
+    return status;
+}
+
+void MP_ApplySettings() {
+    ModPlug_GetSettings(&settings);
+    settings.mFlags = mpFlags;
+    settings.mChannels = mpChannels;
+    settings.mBits = 16;
+    settings.mFrequency = mpFrequency;
+    settings.mResamplingMode = mpResamplingMode;
+    settings.mReverbDepth = mpReverbDepth;
+    settings.mReverbDelay = mpReverbDelay;
+    settings.mBassAmount = mpBassAmount;
+    settings.mBassRange = mpBassRange;
+    settings.mSurroundDepth = mpSurroundDepth;
+    settings.mSurroundDelay = mpSurroundDelay;
+    ModPlug_SetSettings(&settings);
+}
+
+ModPlugFile* MP_LoadMusic(const void* data, int size, int loops) {
+    mpLoops = loops;
+    MP_ApplySettings();
+    return ModPlug_Load(data, size);
+}
+
+void MP_FreeMusic(ModPlugFile* module) { ModPlug_Unload(module); }
+
+static void startModule(ModPlugFile* module, int loops) {
+    mpLoops = loops;
+    MP_ApplySettings();
+    ModPlug_SetMasterVolume(module, mp_fade);
+    ModPlug_Seek(module, 0);
+    Mix_HookMusic(MP_HookMusic, module);
+    mp_music = module;
+}
+
+void MP_PlayMusic(ModPlugFile* module, int loops) {
+    if (mpSilent)
+        return;
+    startModule(module, loops);
+}
+
+void MP_FadeInMusic(ModPlugFile* module, int loops, int ms) {
+    (void)ms;
+    if (mpSilent || mp_volume < 1)
+        return;
+    mp_delta = 1;
+    mp_fade = 1;
+    startModule(module, loops);
+}
+
+void MP_FadeOutMusic(int ms) {
+    (void)ms;
+    mp_fade = mp_volume - 1;
+    mp_delta = -1;
+}
+
+void MP_HaltMusic() {
+    Mix_HookMusic(nullptr, nullptr);
+    mp_music = nullptr;
+}
+
+int MP_PlayingMusic() { return mp_music ? 1 : 0; }
+
+void MP_VolumeMusic(int volume) {
+    if (mp_music)
+        ModPlug_SetMasterVolume(mp_music, volume);
+    mp_volume = volume;
+    mp_fade = volume;
+}
+
+void MP_HookMusicFinished(void (*function)()) { mp_hook = function; }
+
+void MP_HookMusic(void* udata, Uint8* stream, int len) {
+    ModPlugFile* module = static_cast<ModPlugFile*>(udata);
+    if (mp_fade != mp_volume && mp_fade > 0) {
+        mp_fade += mp_delta;
+        ModPlug_SetMasterVolume(module, mp_fade);
+    }
+    // With mLoopCount 0 libmodplug ends a song with full buffers and then
+    // reads of 0 bytes, so any short read, 0 included, ends the pass.
+    int n = ModPlug_Read(module, stream, len);
+    bool fadeOutDone = mp_fade == 0 && mp_volume > 0;
+    bool passEnded = n < len;
+    if (!fadeOutDone && !passEnded)
+        return;
+    if (mpLoops > 0)
+        mpLoops--;
+    if (mpLoops != 0 && passEnded) {
+        ModPlug_Seek(module, 0);
+        return;
+    }
+    if (mp_hook) {
+        mp_hook();
+        return;
+    }
+    Mix_HookMusic(nullptr, nullptr);
+    mp_music = nullptr;
+}
