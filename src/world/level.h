@@ -1,0 +1,31 @@
+// Level loading and the tile scan. A level file is two bytes of column
+// count minus one (little-endian) and then one byte per cell, column by
+// column. Loading builds the map, takes out the start and platform
+// markers, counts the rings and closes the door; monster and trap markers
+// wait in the map until the tile scan meets their column just beyond the
+// right edge of the view.
+#pragma once
+#include <array>
+
+constexpr int LEVEL_COUNT = 11;        // level names: the title backdrop and ten levels
+constexpr int LEVEL_HEADER = 2;        // bytes before the first cell
+constexpr int SCAN_COLUMNS = 21;       // columns scanned around the start at load
+constexpr const char* TEST_LEVEL = "maps/test.bin";  // the level of test mode
+
+extern const std::array<const char*, LEVEL_COUNT> levelNames;  // "glimb300" ... "glimb310"
+
+// Loads level name from the maps archive, or TEST_LEVEL from disk when name
+// is null. 0 on success; -1 when there are no bytes (the caller stops with
+// "Can't load file"), leaving the previous map in place.
+int loadLevel(const char* name);
+// Loads a level from size bytes in memory, as loadLevel does after reading
+// the file. A short file reads as padded with empty cells, cell bytes
+// above PLACEHOLDER become 0. 0 on success, -1 when size < 1.
+int loadLevelData(const unsigned char* bytes, long size);
+// Converts the monster and trap markers of the column holding world pixel x.
+void tileScan(int x);
+// Scrolls the view n pixels right, one at a time, scanning one column ahead.
+void moveForward(int n);
+// Writes the four door cells (top-left, top-right, bottom-left, bottom-right)
+// into the working map; nothing while door is -1, cells outside the map skipped.
+void setDoor(int topLeft, int topRight, int bottomLeft, int bottomRight);
