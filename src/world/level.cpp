@@ -1,0 +1,155 @@
+// Level loading, the tile scan and the forward scroll. Cells are read from
+// the file bytes through one bounds-checked reader, so a short file loads
+// as if padded with empty cells and nothing is read past its end.
+#include "world/level.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "res/files.h"
+#include "res/zda.h"
+#include "world/map.h"
+#include "world/monsters.h"
+#include "world/platforms.h"
+#include "world/state.h"
+
+const std::array<const char*, LEVEL_COUNT> levelNames = {
+    "glimb300", "glimb301", "glimb302", "glimb303", "glimb304", "glimb305",
+    "glimb306", "glimb307", "glimb308", "glimb309", "glimb310",
+};
+
+namespace {
+
+// The byte at offset i, 0 beyond the end of the file.
+int fileByte(const unsigned char* bytes, long size, long i) {
+    return i < size ? bytes[i] : 0;
+}
+
+int isStartMarker(int id) {
+    return (id >= 1 && id <= 8) || id == 65 || id == 68 || (id == 24 && level >= 1);
+}
+
+// First pass: the cells, with the start markers taken out. A byte above
+// PLACEHOLDER has no block and becomes empty.
+void readCells(const unsigned char* bytes, long size) {
+    int cells = mapLength * MAP_ROWS;
+    for (int i = 0; i < cells; i++) {
+        int id = fileByte(bytes, size, LEVEL_HEADER + (long)i);
+        if (id > PLACEHOLDER) id = 0;
+        if (isStartMarker(id)) {
+            if (!startf) {
+                startx = CELL_SIZE * (i / MAP_ROWS);
+                starty = CELL_SIZE * (i % MAP_ROWS);
+            }
+            id = 0;
+        }
+        mapData[i] = id;
+    }
+}
+
+// Second pass: door, rings and platforms; it ends once the platform table
+// is full. Returns the rings to collect: those from one column left of the
+// start on, so a restart at a checkpoint does not ask for the rings behind it.
+int findObjects() {
+    int rings = 0;
+    int cells = mapLength * MAP_ROWS;
+    door = -1;
+    pcount = 0;
+    for (int i = 0; i < cells && pcount < MAX_PLATFORMS; i++) {
+        int x = CELL_SIZE * (i / MAP_ROWS), y = CELL_SIZE * (i % MAP_ROWS);
+        if (mapData[i] == 27) door = i;
+        if (mapData[i] == 41 && x >= startx - CELL_SIZE) rings++;
+        if (mapData[i] == 66) {
+            mapData[i] = 0;
+            addPlatform(x, y);
+        }
+    }
+    return rings;
+}
+
+}  // namespace
+
+int loadLevelData(const unsigned char* bytes, long size) {
+    step = 0;
+    if (!bytes || size < 1) return -1;
+    int length = fileByte(bytes, size, 0) + 256 * fileByte(bytes, size, 1) + 1;
+    freeMap();
+    mapData = (int*)malloc(sizeof(int) * MAP_ROWS * length);
+    mapOri = (int*)malloc(sizeof(int) * MAP_ROWS * length);
+    if (!mapData || !mapOri) {
+        freeMap();
+        return -1;
+    }
+    mapLength = length;
+    readCells(bytes, size);
+    stars = findObjects();
+    if (stars > 0) setDoor(38, 39, 58, 59);
+    int s = startx - CELL_SIZE > 0 ? startx - CELL_SIZE : 0;
+    step = s - appletWidth;
+    memcpy(mapOri, mapData, sizeof(int) * MAP_ROWS * mapLength);
+    if (getBlockAtPos(startx, starty) == 17) setBlock(startx >> 4, starty >> 4, 19);
+    for (int k = 0; k < SCAN_COLUMNS; k++) tileScan(s + CELL_SIZE * k);
+    moveForward(appletWidth);
+    checkpoint = 0;
+    return 0;
+}
+
+int loadLevel(const char* name) {
+    long size = 0;
+    unsigned char* bytes = name ? loadZDAFile(ZDA_MAPS, name, "bin", &size) : loadBINFile(TEST_LEVEL, &size);
+    int result = loadLevelData(bytes, bytes ? size : 0);
+    free(bytes);
+    return result;
+}
+
+void tileScan(int x) {
+    if (x < 0 || x >= CELL_SIZE * mapLength) return;
+    int c = x >> 4;
+    for (int r = 0; r < MAP_ROWS; r++) {
+        int y = CELL_SIZE * r;
+        switch (getBlock(c, r)) {
+        case 53:
+            startMonster(x, y, ACIDFISH);
+            setBlock(c, r, 85);  // the fish swims in water
+            break;
+        case 87:
+            setBlock(c, r, 86);
+            break;
+        case 67:
+        case 121:
+            startMonster(x, y, SKULL);
+            setBlock(c, r, 0);
+            break;
+        case 13:
+            startMonster(x, y, BEETLE);
+            setBlock(c, r, 0);
+            break;
+        case 33:
+            startMonster(x, y, WINGEDEYE);
+            setBlock(c, r, 0);
+            break;
+        case 9:
+            startMonster(x, y, MASKY);
+            setBlock(c, r, 0);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void moveForward(int n) {
+    for (int i = 0; i < n; i++) {
+        if (step + appletWidth < CELL_SIZE * mapLength - 1) step++;
+        tileScan(step + appletWidth + CELL_SIZE);
+    }
+}
+
+void setDoor(int topLeft, int topRight, int bottomLeft, int bottomRight) {
+    if (door < 0) return;
+    int c = door / MAP_ROWS, r = door % MAP_ROWS;
+    setMapData(c, r, topLeft);
+    setMapData(c + 1, r, topRight);
+    setMapData(c, r + 1, bottomLeft);
+    setMapData(c + 1, r + 1, bottomRight);
+}
