@@ -1,6 +1,7 @@
 // The pacer. The wait sleeps for all but the last couple of milliseconds
-// and then watches the tick, so a handheld does not burn its battery in a
-// busy loop yet returns at the same tick as a pure busy wait would.
+// and then watches the tick, yielding between reads, so a handheld does
+// not burn its battery in a busy loop yet returns at the same tick as a
+// pure busy wait would.
 #include "app/fps.h"
 
 #include "app/clock.h"
@@ -12,7 +13,7 @@ int cntFrames = 0;
 int fpsSum = 0;
 int framesSkipped = 0;
 
-static constexpr unsigned SLEEP_MARGIN_MS = 2;   // left to the tick watch after sleeping
+static constexpr unsigned SLEEP_MARGIN_MS = 2;   // ms left to the tick watch after sleeping
 
 void initFPS() {
     fpsCurTick = fpsGrpTick = clockTicks();
@@ -21,11 +22,12 @@ void initFPS() {
 
 static void waitUntil(unsigned start, unsigned remaining) {
     unsigned target = start + remaining;
-    if (remaining > SLEEP_MARGIN_MS) clockDelay(remaining - SLEEP_MARGIN_MS);
     for (;;) {
         unsigned now = clockTicks();
         // A wrapped counter ends the wait.
         if (now >= target || now < start) return;
+        unsigned left = target - now;
+        clockDelay(left > SLEEP_MARGIN_MS ? left - SLEEP_MARGIN_MS : 0);
     }
 }
 

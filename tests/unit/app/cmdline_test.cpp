@@ -1,0 +1,74 @@
+// The command line against the video settings it leaves behind.
+#include "app/cmdline.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "gfx/video.h"
+
+namespace {
+
+struct Settings {
+    int fs, zoom, aa2, s2x, bpp, test, help;
+    bool operator==(const Settings&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& o, const Settings& s) {
+    return o << "fs=" << s.fs << " zoom=" << s.zoom << " aa2=" << s.aa2 << " s2x=" << s.s2x << " bpp=" << s.bpp
+             << " test=" << s.test << " help=" << s.help;
+}
+
+Settings parse(std::vector<std::string> args) {
+    fs = zoom = aa2 = s2x = testMode = 0;
+    bpp = 16;
+    std::vector<char*> argv = {(char*)"glimb3"};
+    for (auto& a : args) argv.push_back(a.data());
+    int help = parseCommandLine((int)argv.size(), argv.data());
+    return {fs, zoom, aa2, s2x, bpp, testMode, help};
+}
+
+TEST(CommandLine, OptionsInOrderLaterOverridesEarlier) {
+    struct Case {
+        std::vector<std::string> args;
+        Settings want;
+    } cases[] = {
+        {{}, {0, 0, 0, 0, 16, 0, 0}},
+        {{"-fs"}, {1, 1, 0, 0, 16, 0, 0}},
+        {{"-fs", "-aa"}, {1, 1, 1, 0, 16, 0, 0}},
+        {{"-aa", "-w"}, {0, 0, 0, 0, 16, 0, 0}},
+        {{"-s2x", "-w"}, {0, 0, 0, 1, 16, 0, 0}},   // s2x stays, but the window is 1x
+        {{"-s2x", "-aa"}, {0, 1, 1, 0, 16, 0, 0}},
+        {{"-aa", "-x2"}, {0, 1, 0, 0, 16, 0, 0}},
+        {{"-b24"}, {0, 0, 0, 0, 24, 0, 0}},
+        {{"-b24", "-b16"}, {0, 0, 0, 0, 16, 0, 0}},
+        {{"-fs", "-b24", "-t"}, {0, 0, 0, 0, 16, 1, 0}},
+        {{"-t", "-fs"}, {1, 1, 0, 0, 16, 1, 0}},
+        {{"-x", "-fs", "--help", "fs"}, {1, 1, 0, 0, 16, 0, 0}},   // unknown options ignored
+        {{"-fs", "-h"}, {1, 1, 0, 0, 16, 0, 1}},
+        {{"-h", "-fs", "-t"}, {0, 0, 0, 0, 16, 0, 1}},   // nothing after -h is examined
+    };
+    for (const Case& c : cases) {
+        std::string joined;
+        for (auto& a : c.args) joined += a + " ";
+        EXPECT_EQ(parse(c.args), c.want) << "args: " << joined;
+    }
+}
+
+TEST(CommandLine, HelpIsTheEightLines) {
+    testing::internal::CaptureStdout();
+    printHelp();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "-w : window mode (not fullscreen)\n"
+              "-fs : fullscreen (-x2 automatically added)\n"
+              "-x2 : zoom with no antialiasing\n"
+              "-s2x: zoom with Scale2X algorithm\n"
+              "-aa : zoom with antialiasing\n"
+              "-b16 : 16 bits video mode\n"
+              "-b24 : 24 bits video mode (may be useful if fade in/fade out looks crappy)\n"
+              "-h : help\n");
+}
+
+}  // namespace
