@@ -1,0 +1,238 @@
+// Input polling into the logical keys. Up and down exclude each other, and
+// so do left and right: pressing one lets go of the other. A release
+// reports its logical key even when that key was not held, and when one
+// poll sees several releases the last one wins.
+#include "input/input.h"
+
+#include "app/app.h"
+#include "app/clock.h"
+#include "flow/session.h"
+
+int JUMP_KEY = DEFAULT_JUMP_KEY;
+int PAUSE_KEY = DEFAULT_PAUSE_KEY;
+int START_KEY = DEFAULT_START_KEY;
+int UP_KEY = DEFAULT_UP_KEY;
+int DOWN_KEY = DEFAULT_DOWN_KEY;
+int LEFT_KEY = DEFAULT_LEFT_KEY;
+int RIGHT_KEY = DEFAULT_RIGHT_KEY;
+int JUMP_BUTTON = DEFAULT_JUMP_BUTTON;
+int PAUSE_BUTTON = DEFAULT_PAUSE_BUTTON;
+int START_BUTTON = DEFAULT_START_BUTTON;
+int SELECT_BUTTON = DEFAULT_SELECT_BUTTON;
+int UP_BUTTON = DEFAULT_UP_BUTTON;
+int DOWN_BUTTON = DEFAULT_DOWN_BUTTON;
+int LEFT_BUTTON = DEFAULT_LEFT_BUTTON;
+int RIGHT_BUTTON = DEFAULT_RIGHT_BUTTON;
+
+int lastKey = 0;
+int lastKeyTyped = 0;
+int lastKeySym = 0;
+int lastJButton = 0;
+
+int left = 0;
+int right = 0;
+int jump = 0;
+int crawl = 0;
+int space = 0;
+
+static constexpr unsigned WAIT_MS = 10;       // ms between two looks at the joystick buttons
+static constexpr int PAUSE_WORKFLOW = 2;      // the session's pause menu
+
+static int sdlButtonsHeld() {
+    SDL_PumpEvents();
+    int n = joystick ? SDL_JoystickNumButtons(joystick) : 0;
+    int held = 0;
+    for (int i = 0; i < n; i++) held += SDL_JoystickGetButton(joystick, i);
+    return held;
+}
+
+int (*pollEvent)(SDL_Event* event) = SDL_PollEvent;
+int (*joyButtonsHeld)() = sdlButtonsHeld;
+
+void resetDefaultControls() {
+    JUMP_KEY = DEFAULT_JUMP_KEY;
+    PAUSE_KEY = DEFAULT_PAUSE_KEY;
+    START_KEY = DEFAULT_START_KEY;
+    UP_KEY = DEFAULT_UP_KEY;
+    DOWN_KEY = DEFAULT_DOWN_KEY;
+    LEFT_KEY = DEFAULT_LEFT_KEY;
+    RIGHT_KEY = DEFAULT_RIGHT_KEY;
+    JUMP_BUTTON = DEFAULT_JUMP_BUTTON;
+    PAUSE_BUTTON = DEFAULT_PAUSE_BUTTON;
+    START_BUTTON = DEFAULT_START_BUTTON;
+    SELECT_BUTTON = DEFAULT_SELECT_BUTTON;
+    UP_BUTTON = DEFAULT_UP_BUTTON;
+    DOWN_BUTTON = DEFAULT_DOWN_BUTTON;
+    LEFT_BUTTON = DEFAULT_LEFT_BUTTON;
+    RIGHT_BUTTON = DEFAULT_RIGHT_BUTTON;
+}
+
+// Holds key and lets go of its opposite (0 for none).
+static void press(int key, int opposite) { lastKey = (lastKey & ~opposite) | key; }
+
+static void release(int key) {
+    lastKey &= ~key;
+    lastKeyTyped = key;
+}
+
+// A centred hat or stick lets go of the first of the pair that is held.
+static void releaseHeld(int first, int second) {
+    if (lastKey & first)
+        release(first);
+    else if (lastKey & second)
+        release(second);
+}
+
+static void keyDown(int sym) {
+    lastKeySym = sym;
+    lastJButton = -1;
+    if (sym == UP_KEY)
+        press(HELD_UP, HELD_DOWN);
+    else if (sym == DOWN_KEY)
+        press(HELD_DOWN, HELD_UP);
+    else if (sym == RIGHT_KEY)
+        press(HELD_RIGHT, HELD_LEFT);
+    else if (sym == LEFT_KEY)
+        press(HELD_LEFT, HELD_RIGHT);
+    // One key may be a direction and an action at once (up as jump).
+    if (sym == JUMP_KEY)
+        press(HELD_JUMP, 0);
+    else if (sym == PAUSE_KEY)
+        press(HELD_PAUSE, 0);
+    else if (sym == START_KEY)
+        press(HELD_START, 0);
+}
+
+static void keyUp(int sym) {
+    lastJButton = -1;
+    if (sym == UP_KEY)
+        release(HELD_UP);
+    else if (sym == DOWN_KEY)
+        release(HELD_DOWN);
+    else if (sym == RIGHT_KEY)
+        release(HELD_RIGHT);
+    else if (sym == LEFT_KEY)
+        release(HELD_LEFT);
+    if (sym == JUMP_KEY)
+        release(HELD_JUMP);
+    else if (sym == PAUSE_KEY)
+        release(HELD_PAUSE);
+    else if (sym == START_KEY)
+        release(HELD_START);
+    else if (sym == SDLK_s)
+        release(HELD_SELECT);
+    else if (sym == SDLK_d)
+        release(TYPED_D);
+    else if (sym == SDLK_l)
+        release(TYPED_L);
+    else if (sym == SDLK_r)
+        release(TYPED_R);
+    else if (sym == SDLK_c)
+        release(TYPED_C);
+}
+
+static void buttonDown(int button) {
+    lastKeySym = 0;
+    lastJButton = button;
+    if (button == JUMP_BUTTON)
+        press(HELD_JUMP, 0);
+    else if (button == PAUSE_BUTTON)
+        press(HELD_PAUSE, 0);
+    else if (button == START_BUTTON)
+        press(HELD_START, 0);
+    else if (button == SELECT_BUTTON)
+        press(HELD_SELECT, 0);
+}
+
+static void buttonUp(int button) {
+    lastKeySym = 0;
+    if (button == JUMP_BUTTON)
+        release(HELD_JUMP);
+    else if (button == PAUSE_BUTTON)
+        release(HELD_PAUSE);
+    else if (button == SELECT_BUTTON)
+        release(HELD_SELECT);
+    else if (button == START_BUTTON)
+        release(HELD_START);
+}
+
+// Only the centre lets go: a hat moving from one diagonal to a neighbour
+// keeps what it held.
+static void hatMotion(int hat) {
+    if (hat & UP_BUTTON)
+        press(HELD_UP, HELD_DOWN);
+    else if (hat & DOWN_BUTTON)
+        press(HELD_DOWN, HELD_UP);
+    if (hat & LEFT_BUTTON) {
+        press(HELD_LEFT, HELD_RIGHT);
+    } else if (hat & RIGHT_BUTTON) {
+        press(HELD_RIGHT, HELD_LEFT);
+    } else if (hat == 0) {
+        releaseHeld(HELD_DOWN, HELD_UP);
+        releaseHeld(HELD_RIGHT, HELD_LEFT);
+    }
+}
+
+// Without a jump button, pushing the stick up jumps.
+static void axisMotion(int axis, int value) {
+    int pushedLow = value < -AXIS_DEAD_ZONE;
+    int pushedHigh = value > AXIS_DEAD_ZONE;
+    if (axis == 1) {
+        if (pushedLow) {
+            press(HELD_UP, HELD_DOWN);
+            if (JUMP_BUTTON == -1) press(HELD_JUMP, 0);
+        } else if (pushedHigh) {
+            press(HELD_DOWN, HELD_UP);
+        } else {
+            releaseHeld(HELD_DOWN, HELD_UP);
+            if (JUMP_BUTTON == -1 && (lastKey & HELD_JUMP)) release(HELD_JUMP);
+        }
+    } else if (axis == 0) {
+        if (pushedHigh)
+            press(HELD_RIGHT, HELD_LEFT);
+        else if (pushedLow)
+            press(HELD_LEFT, HELD_RIGHT);
+        else
+            releaseHeld(HELD_RIGHT, HELD_LEFT);
+    }
+}
+
+static void dispatch(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_KEYDOWN: keyDown(event.key.keysym.sym); break;
+    case SDL_KEYUP: keyUp(event.key.keysym.sym); break;
+    case SDL_JOYBUTTONDOWN: buttonDown(event.jbutton.button); break;
+    case SDL_JOYBUTTONUP: buttonUp(event.jbutton.button); break;
+    case SDL_JOYHATMOTION: hatMotion(event.jhat.value); break;
+    case SDL_JOYAXISMOTION: axisMotion(event.jaxis.axis, event.jaxis.value); break;
+    case SDL_QUIT: done = 1; break;
+    default: break;
+    }
+}
+
+void checkInput() {
+    lastKeyTyped = 0;
+    SDL_Event event;
+    while (pollEvent(&event)) dispatch(event);
+}
+
+void checkKey(int level, int allowPause) {
+    checkInput();
+    heldKeysToFlags(lastKey, &left, &right, &jump, &crawl, &space);
+    if (done) escape = 1;
+    int pauseTyped = lastKeyTyped == HELD_PAUSE || lastKeyTyped == HELD_START;
+    if (allowPause && level > 0 && pauseTyped && !paused) {
+        paused = 1;
+        workflow = PAUSE_WORKFLOW;
+        lastKeyTyped = 0;   // the release that paused is not seen again by the pause menu
+    }
+}
+
+void waitKeyUp() {
+    do clockDelay(WAIT_MS);
+    while (joyButtonsHeld());
+    lastJButton = -1;
+    lastKeySym = 0;
+    lastKeyTyped = 0;
+    lastKey = 0;
+}
