@@ -1,0 +1,348 @@
+// levtool: the level compiler. A level is a text file: comment lines (#),
+// legend lines "legend C ID" that map a character to a block id, then a
+// line "map" and exactly 12 rows of equal length, one character per cell,
+// top row first. The default legend below holds the common ids; a level's
+// own legend adds to it or redefines a character.
+//   levtool build IN.txt OUT.bin   compile (the file is written whole or not at all)
+//   levtool dump IN.bin            print the level as text; dump then build gives the same bytes
+//   levtool check IN.txt           also check the level's rules; exit status 1 on any problem
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "world/map.h"
+#include "world/platforms.h"
+
+namespace {
+
+struct LegendEntry {
+    char c;
+    int id;
+};
+
+// The characters every level may use without a legend line.
+constexpr LegendEntry DEFAULT_LEGEND[] = {
+    {'.', 0},    // empty
+    {'@', 65},   // start of the figure
+    {'#', 21},   // solid scenery
+    {'P', 25},   // pushable block
+    {'o', 41},   // ring
+    {'[', 27},   // exit door: top left
+    {']', 28},   //            top right
+    {'{', 47},   //            bottom left
+    {'}', 48},   //            bottom right
+    {'F', 17},   // checkpoint flag
+    {'B', 40},   // breakable block
+    {'U', 20},   // bump block
+    {'C', 22},   // crumbling floor
+    {'/', 88},   // one-way door
+    {'t', 87},   // trap (hidden until sprung)
+    {'h', 86},   // hidden trap, already armed
+    {'^', 105},  // spikes
+    {'*', 140},  // sea mine
+    {'~', 85},   // water
+    {'+', 26},   // extra life
+    {'$', 137},  // bonus
+    {'=', 66},   // moving platform
+    {'m', 9},    // masky
+    {'b', 13},   // beetle
+    {'w', 33},   // wingedeye
+    {'a', 53},   // acidfish
+    {'s', 121},  // skull
+};
+
+// Characters dump hands out for ids the default legend does not name.
+constexpr const char* SPARE_CHARS =
+    "ADEGHIJKLMNOQRSTVWXYZcdefgijklnpqruvxyz0123456789!%&()-:;<>?,_|\"'`\\";
+
+// Each default character and each default id once, and no spare character
+// that the default legend already uses, so dump and build agree.
+constexpr bool legendsApart() {
+    for (const LegendEntry& a : DEFAULT_LEGEND) {
+        for (const LegendEntry& b : DEFAULT_LEGEND)
+            if (&a != &b && (a.c == b.c || a.id == b.id)) return false;
+        for (const char* s = SPARE_CHARS; *s; s++)
+            if (*s == a.c) return false;
+    }
+    return true;
+}
+static_assert(legendsApart());
+
+struct Problem {
+    int line, col;  // 1-based; col 0 for a whole line
+    std::string text;
+};
+
+struct Level {
+    std::vector<int> cells;   // column-major, MAP_ROWS per column
+    int columns = 0;
+    int mapLine = 0;          // line of "map"
+    std::array<int, MAP_ROWS> rowLine{};  // line of each row
+};
+
+struct Report {
+    std::string file;
+    std::vector<Problem> problems;
+    void add(int line, int col, const std::string& text) { problems.push_back({line, col, text}); }
+    int print() const {
+        for (const Problem& p : problems) {
+            if (p.col > 0)
+                fprintf(stderr, "%s:%d:%d: %s\n", file.c_str(), p.line, p.col, p.text.c_str());
+            else
+                fprintf(stderr, "%s:%d: %s\n", file.c_str(), p.line, p.text.c_str());
+        }
+        return problems.empty() ? 0 : 1;
+    }
+};
+
+bool readFile(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+std::vector<std::string> splitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(at, end - at);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+        at = end + 1;
+    }
+    return lines;
+}
+
+bool blank(const std::string& line) {
+    return line.find_first_not_of(" \t") == std::string::npos;
+}
+
+std::string quoted(char c) {
+    return std::string("'") + c + "'";
+}
+
+// A legend line "legend C ID" into the legend; problems into the report.
+void parseLegend(const std::string& line, int n, std::map<char, int>& legend,
+                 std::map<char, int>& definedAt, Report& report) {
+    if (line.size() < 10 || line[6] != ' ' || line[7] == ' ' || line[8] != ' ') {
+        report.add(n, 0, "a legend line is \"legend C ID\": one character, then a block id");
+        return;
+    }
+    char c = line[7];
+    std::string number = line.substr(9);
+    if (number.empty() || number.size() > 3 || number.find_first_not_of("0123456789") != std::string::npos) {
+        report.add(n, 10, "block id \"" + number + "\" is not a number from 0 to 240");
+        return;
+    }
+    int id = std::stoi(number);
+    if (id > PLACEHOLDER) {
+        report.add(n, 10, "block id " + number + " is above 240");
+        return;
+    }
+    if (definedAt.count(c)) {
+        report.add(n, 8, quoted(c) + " is already in the legend at line " + std::to_string(definedAt[c]));
+        return;
+    }
+    definedAt[c] = n;
+    legend[c] = id;
+}
+
+// Reads the text of a level into cells; every problem of form goes into the report.
+Level parseLevel(const std::string& text, Report& report) {
+    std::map<char, int> legend, definedAt;
+    for (const LegendEntry& e : DEFAULT_LEGEND) legend[e.c] = e.id;
+    std::vector<std::string> lines = splitLines(text);
+    Level lv;
+    std::vector<std::string> rows;
+    size_t i = 0;
+    for (; i < lines.size() && lv.mapLine == 0; i++) {
+        const std::string& line = lines[i];
+        int n = (int)i + 1;
+        if (blank(line) || line[0] == '#') continue;
+        if (line == "map")
+            lv.mapLine = n;
+        else if (line.compare(0, 6, "legend") == 0)
+            parseLegend(line, n, legend, definedAt, report);
+        else
+            report.add(n, 0, "expected a # comment, a legend line or \"map\"");
+    }
+    if (lv.mapLine == 0) {
+        report.add((int)lines.size() + (lines.empty() ? 1 : 0), 0, "no \"map\" line: the level has no map");
+        return lv;
+    }
+    for (; i < lines.size() && rows.size() < (size_t)MAP_ROWS && !blank(lines[i]); i++) {
+        lv.rowLine[rows.size()] = (int)i + 1;
+        rows.push_back(lines[i]);
+    }
+    if (rows.size() < (size_t)MAP_ROWS) {
+        report.add((int)i + (i < lines.size() ? 1 : 0), 0,
+                   "the map has " + std::to_string(rows.size()) + " rows, a level has 12");
+        return lv;
+    }
+    for (; i < lines.size(); i++) {
+        if (!blank(lines[i])) {
+            report.add((int)i + 1, 0, "text after the 12 rows of the map");
+            break;
+        }
+    }
+    lv.columns = (int)rows[0].size();
+    if (lv.columns > 65536) report.add(lv.rowLine[0], 0, "a level holds at most 65536 columns");
+    for (int r = 1; r < MAP_ROWS; r++) {
+        if ((int)rows[r].size() != lv.columns)
+            report.add(lv.rowLine[r], 0, "row " + std::to_string(r + 1) + " has " + std::to_string(rows[r].size()) +
+                                             " cells, row 1 has " + std::to_string(lv.columns));
+    }
+    if (!report.problems.empty()) return lv;
+    lv.cells.assign((size_t)lv.columns * MAP_ROWS, 0);
+    for (int r = 0; r < MAP_ROWS; r++) {
+        for (int c = 0; c < lv.columns; c++) {
+            auto found = legend.find(rows[r][c]);
+            if (found == legend.end())
+                report.add(lv.rowLine[r], c + 1, "unknown character " + quoted(rows[r][c]) + ": not in the legend");
+            else
+                lv.cells[(size_t)c * MAP_ROWS + r] = found->second;
+        }
+    }
+    return lv;
+}
+
+int cellAt(const Level& lv, int c, int r) {
+    if (c < 0 || c >= lv.columns || r < 0 || r >= MAP_ROWS) return -1;
+    return lv.cells[(size_t)c * MAP_ROWS + r];
+}
+
+bool isStart(int id) {
+    return (id >= 1 && id <= 8) || id == 24 || id == 65 || id == 68;
+}
+
+// The rules a playable level keeps, beyond its form.
+void checkRules(const Level& lv, Report& report) {
+    bool start = false, door = false;
+    int firstRing = -1, platforms = 0;
+    for (int i = 0; i < (int)lv.cells.size(); i++) {
+        int c = i / MAP_ROWS, r = i % MAP_ROWS, id = lv.cells[i];
+        start |= isStart(id);
+        if (id == 41 && firstRing < 0) firstRing = i;
+        if (id == 66 && ++platforms == MAX_PLATFORMS + 1)
+            report.add(lv.rowLine[r], c + 1, "a 65th platform: a level holds at most 64");
+        if (id == 27) {
+            door = true;
+            if (cellAt(lv, c + 1, r) != 28 || cellAt(lv, c, r + 1) != 47 || cellAt(lv, c + 1, r + 1) != 48)
+                report.add(lv.rowLine[r], c + 1, "the exit door is not a full 2x2 (27 28 over 47 48)");
+        }
+    }
+    if (!start) report.add(lv.mapLine, 0, "no start marker (ids 1-8, 24, 65 or 68)");
+    if (firstRing >= 0 && !door)
+        report.add(lv.rowLine[firstRing % MAP_ROWS], firstRing / MAP_ROWS + 1, "rings but no open exit door (27)");
+}
+
+std::vector<unsigned char> encode(const Level& lv) {
+    std::vector<unsigned char> out = {(unsigned char)((lv.columns - 1) & 255), (unsigned char)((lv.columns - 1) >> 8)};
+    for (int id : lv.cells) out.push_back((unsigned char)id);
+    return out;
+}
+
+int build(const char* in, const char* out) {
+    std::string text;
+    Report report{in, {}};
+    if (!readFile(in, text)) {
+        fprintf(stderr, "levtool: cannot read %s\n", in);
+        return 1;
+    }
+    Level lv = parseLevel(text, report);
+    if (report.print()) return 1;
+    std::vector<unsigned char> bytes = encode(lv);
+    std::string tmp = std::string(out) + ".tmp";
+    FILE* f = fopen(tmp.c_str(), "wb");
+    bool ok = f && fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    ok = f && fclose(f) == 0 && ok;
+    if (!ok || rename(tmp.c_str(), out) != 0) {
+        remove(tmp.c_str());
+        fprintf(stderr, "levtool: cannot write %s\n", out);
+        return 1;
+    }
+    return 0;
+}
+
+int check(const char* in) {
+    std::string text;
+    Report report{in, {}};
+    if (!readFile(in, text)) {
+        fprintf(stderr, "levtool: cannot read %s\n", in);
+        return 1;
+    }
+    Level lv = parseLevel(text, report);
+    if (report.problems.empty()) checkRules(lv, report);
+    return report.print();
+}
+
+int dump(const char* in) {
+    std::string bytes;
+    if (!readFile(in, bytes)) {
+        fprintf(stderr, "levtool: cannot read %s\n", in);
+        return 1;
+    }
+    if (bytes.size() < 2) {
+        fprintf(stderr, "levtool: %s: %zu bytes, shorter than the 2-byte header\n", in, bytes.size());
+        return 1;
+    }
+    long columns = (unsigned char)bytes[0] + 256L * (unsigned char)bytes[1] + 1;
+    size_t expected = 2 + (size_t)columns * MAP_ROWS;
+    if (bytes.size() != expected) {
+        fprintf(stderr, "levtool: %s: %zu bytes, a level of %ld columns has %zu\n", in, bytes.size(), columns, expected);
+        return 1;
+    }
+    std::map<int, char> charOf;
+    for (const LegendEntry& e : DEFAULT_LEGEND) charOf[e.id] = e.c;
+    std::map<char, int> extra;
+    const char* spare = SPARE_CHARS;
+    for (size_t i = 2; i < bytes.size(); i++) {
+        int id = (unsigned char)bytes[i];
+        if (id > PLACEHOLDER) {
+            fprintf(stderr, "levtool: %s: column %zu row %zu holds %d, above 240\n", in, (i - 2) / MAP_ROWS + 1,
+                    (i - 2) % MAP_ROWS + 1, id);
+            return 1;
+        }
+        if (charOf.count(id)) continue;
+        if (!*spare) {
+            fprintf(stderr, "levtool: %s: more different block ids than characters to show them\n", in);
+            return 1;
+        }
+        charOf[id] = *spare;
+        extra[*spare++] = id;
+    }
+    printf("# dumped from %s\n", in);
+    for (const auto& [c, id] : extra) printf("legend %c %d\n", c, id);
+    printf("map\n");
+    for (int r = 0; r < MAP_ROWS; r++) {
+        std::string row;
+        for (long c = 0; c < columns; c++) row += charOf[(unsigned char)bytes[2 + c * MAP_ROWS + r]];
+        printf("%s\n", row.c_str());
+    }
+    return 0;
+}
+
+int usage() {
+    fprintf(stderr,
+            "usage: levtool build IN.txt OUT.bin\n"
+            "       levtool dump IN.bin\n"
+            "       levtool check IN.txt\n");
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 4 && strcmp(argv[1], "build") == 0) return build(argv[2], argv[3]);
+    if (argc == 3 && strcmp(argv[1], "dump") == 0) return dump(argv[2]);
+    if (argc == 3 && strcmp(argv[1], "check") == 0) return check(argv[2]);
+    return usage();
+}
