@@ -63,7 +63,10 @@ inline Bytes tinyModule(int rows = 8, int speed = 3) {
 inline Bytes tinyWav(double seconds, int rate = 22050) {
     int frames = (int)(seconds * rate);
     Bytes w;
-    auto tag = [&](const char* t) { w.insert(w.end(), t, t + 4); };
+    w.reserve(44 + 2 * (size_t)frames);
+    auto tag = [&](const char* t) {
+        for (int i = 0; i < 4; i++) w.push_back((unsigned char)t[i]);
+    };
     tag("RIFF");
     putLE(w, 36 + frames * 2, 4);
     tag("WAVE");

@@ -1,0 +1,117 @@
+// Effects and the device on SDL's dummy audio driver: loading the sound
+// archive, playing through the world's sink, the fatal messages, and the
+// check of the device's format.
+#include "audio/sound.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "audio/music.h"
+#include "res/zda.h"
+#include "tmpdir.h"
+#include "unit/audio/fixtures.h"
+
+namespace {
+
+using Entries = std::vector<std::pair<std::string, fixture::Bytes>>;
+
+// All thirteen effects, one second each; `skip` leaves one out and
+// `broken` replaces one with bytes that are not a WAV.
+Entries effects(int skip = -1, int broken = -1) {
+    Entries e;
+    for (int id = 0; id < SFX_COUNT; id++) {
+        if (id == skip) continue;
+        fixture::Bytes wav = fixture::tinyWav(1.0);
+        if (id == broken) wav.assign(500, 0x33);
+        e.push_back({std::string(snd_name[id]) + ".wav", wav});
+    }
+    return e;
+}
+
+void openDevice() {
+    ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0);
+    ASSERT_EQ(MP_OpenAudio(22050, AUDIO_S16LSB, 2, 1024), 0);
+    Mix_AllocateChannels(16);
+}
+
+void closeDevice() {
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+struct Effects : ::testing::Test {
+    TempDir dir;
+    void TearDown() override {
+        for (int id = 0; id < SFX_COUNT; id++) freeSFX(id);
+        sfxSink = nullptr;
+        useSound = 0;
+        closeArchives();
+        closeDevice();
+    }
+};
+
+TEST_F(Effects, LoadAllThirteenAndPlayOnTheFirstFreeChannel) {
+    ASSERT_TRUE(fixture::packArchive("sound", effects()));
+    openArchives();
+    openDevice();
+    useSound = 0;
+    loadSFX();
+    EXPECT_EQ(snd_data[SFX_KLONK], nullptr) << "no effects without useSound";
+    EXPECT_EQ(playSFX(SFX_KLONK), -1);
+
+    useSound = 1;
+    loadSFX();
+    for (int id = 0; id < SFX_COUNT; id++) EXPECT_NE(snd_data[id], nullptr) << snd_name[id];
+    std::vector<int> channels;
+    for (int i = 0; i < 16; i++) channels.push_back(playSFX(i % SFX_COUNT));
+    for (int i = 0; i < 16; i++) EXPECT_EQ(channels[i], i);
+    EXPECT_EQ(playSFX(SFX_TADA), -1) << "a seventeenth effect is dropped";
+    EXPECT_EQ(Mix_Playing(-1), 16) << "and the others play on";
+    EXPECT_EQ(playSFX(-1), -1);
+    EXPECT_EQ(playSFX(SFX_COUNT), -1);
+
+    freeSFX(SFX_SPLASH);
+    EXPECT_EQ(snd_data[SFX_SPLASH], nullptr);
+}
+
+TEST_F(Effects, AMissingOrBrokenEffectEndsTheProgram) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct Case { int skip; int broken; const char* message; };
+    for (Case c : {Case{SFX_SPLASH, -1, "^Can't load sound file$"}, Case{SFX_KLONK, -1, "^Can't load sound file$"},
+                   Case{-1, SFX_BAT, "^Unable to load sound$"}}) {
+        EXPECT_EXIT(
+            {
+                fixture::packArchive("sound", effects(c.skip, c.broken));
+                openArchives();
+                openDevice();
+                useSound = 1;
+                loadSFX();
+                exit(0);
+            },
+            ::testing::ExitedWithCode(1), c.message);
+    }
+}
+
+TEST(Device, MusicStaysSilentOnADeviceOfAnotherFormat) {
+    fixture::Bytes m = fixture::tinyModule();
+    struct Case { Uint16 format; int channels; int silent; };
+    for (Case c : {Case{AUDIO_U8, 2, 1}, Case{AUDIO_S16MSB, 2, 1}, Case{AUDIO_S16LSB, 1, 0},
+                   Case{AUDIO_S16LSB, 2, 0}}) {
+        ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0);
+        ASSERT_EQ(MP_OpenAudio(22050, c.format, c.channels, 1024), 0);
+        EXPECT_EQ(mpSilent, c.silent) << "format " << c.format << ", " << c.channels << " channels";
+        EXPECT_EQ(mpChannels, c.channels);
+        EXPECT_EQ(mpFrequency, 22050);
+        ModPlugFile* module = MP_LoadMusic(m.data(), (int)m.size(), -1);
+        ASSERT_NE(module, nullptr);
+        MP_PlayMusic(module, -1);
+        EXPECT_EQ(MP_PlayingMusic(), !c.silent);
+        MP_HaltMusic();
+        MP_FreeMusic(module);
+        closeDevice();
+    }
+}
+
+}  // namespace
