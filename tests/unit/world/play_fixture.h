@@ -87,6 +87,7 @@ struct PlayTest : ::testing::Test {
     // Starts a life on the rows as its level; the view is then put at x = 0.
     void load(const std::vector<std::string>& rows) {
         initLife();
+        inWater = 0;
         const std::vector<unsigned char> bytes = levelBytes(rows);
         ASSERT_EQ(loadLevelData(bytes.data(), static_cast<long>(bytes.size())), 0);
         step = 0;
