@@ -15,20 +15,27 @@ namespace {
 // aliasing-safe types.
 typedef uint16_t __attribute__((may_alias)) px16;
 typedef uint32_t __attribute__((may_alias)) px32;
+typedef uint64_t __attribute__((may_alias)) px64;
 
 constexpr int DST_W = 2 * SRC_W;
 
-inline uint32_t load24(const uint8_t* p) { return p[0] | (p[1] << 8) | ((uint32_t)p[2] << 16); }
-
-void widenRow24(const uint8_t* src, uint32_t* out, int n) {
-    for (int x = 0; x < n; x++) out[x] = load24(src + 3 * x);
+// 3-byte pixels move four at a time as three whole words; n is a multiple of 4.
+void widenRow24(const uint8_t* __restrict src, uint32_t* __restrict out, int n) {
+    const px32* w = (const px32*)src;
+    for (int i = 0; i < n / 4; i++, w += 3, out += 4) {
+        uint32_t w0 = w[0], w1 = w[1], w2 = w[2];
+        out[0] = w0 & 0xffffff;
+        out[1] = (w0 >> 24) | ((w1 & 0xffff) << 8);
+        out[2] = (w1 >> 16) | ((w2 & 0xff) << 16);
+        out[3] = w2 >> 8;
+    }
 }
 
-void narrowRow24(const uint32_t* in, uint8_t* dst, int n) {
-    for (int x = 0; x < n; x++) {
-        dst[3 * x] = (uint8_t)in[x];
-        dst[3 * x + 1] = (uint8_t)(in[x] >> 8);
-        dst[3 * x + 2] = (uint8_t)(in[x] >> 16);
+void narrowRow24(const uint32_t* __restrict in, uint8_t* __restrict dst, int n) {
+    for (int i = 0; i < n / 4; i++, in += 4, dst += 12) {
+        uint64_t p2 = in[2] & 0xffffff;
+        *(px64*)dst = (in[0] & 0xffffff) | ((uint64_t)(in[1] & 0xffffff) << 24) | (p2 << 48);
+        *(px32*)(dst + 8) = (uint32_t)(p2 >> 16) | (in[3] << 8);
     }
 }
 
@@ -46,15 +53,20 @@ void zoom2Rows16(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch) {
     }
 }
 
+// Four source pixels (12 bytes) become the 24 bytes of their doubled row
+// in three whole 64-bit words.
 void zoom2Rows24(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch) {
+    constexpr uint64_t M = 0xffffff;
     for (int y = 0; y < SRC_H; y++) {
         const uint8_t* s = src + y * srcPitch;
         uint8_t* d0 = dst + 2 * y * dstPitch;
-        for (int x = 0; x < SRC_W; x++) {
-            uint8_t r = s[3 * x], g = s[3 * x + 1], b = s[3 * x + 2];
-            d0[6 * x] = d0[6 * x + 3] = r;
-            d0[6 * x + 1] = d0[6 * x + 4] = g;
-            d0[6 * x + 2] = d0[6 * x + 5] = b;
+        px64* d = (px64*)d0;
+        for (int x = 0; x < SRC_W; x += 4, s += 12, d += 3) {
+            uint64_t a = *(const px64*)s, b = *(const px32*)(s + 8);
+            uint64_t p0 = a & M, p1 = (a >> 24) & M, p2 = ((a >> 48) | (b << 16)) & M, p3 = b >> 8;
+            d[0] = p0 | (p0 << 24) | (p1 << 48);
+            d[1] = (p1 >> 16) | (p1 << 8) | (p2 << 32) | (p2 << 56);
+            d[2] = (p2 >> 8) | (p3 << 16) | (p3 << 40);
         }
         memcpy(d0 + dstPitch, d0, 3 * DST_W);
     }
@@ -64,7 +76,8 @@ void zoom2Rows24(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch) {
 
 // One source row into two destination rows; T is the pixel word.
 template <class T, class P>
-inline void scale2xRow(const T* up, const T* cur, const T* dn, P* o0, P* o1) {
+inline void scale2xRow(const T* __restrict up, const T* __restrict cur, const T* __restrict dn, P* __restrict o0,
+                       P* __restrict o1) {
     auto pixel = [&](int x, T D, T F) {
         T B = up[x], E = cur[x], H = dn[x];
         bool plain = (B == H) | (D == F);
@@ -109,24 +122,10 @@ void scale2xRows24(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch)
 
 // --- smoothing ---
 
-// Pass 1: each source pixel as its full value and its halvable value.
-template <class Load>
-void smoothPass1(const uint8_t* src, int srcPitch, uint32_t lowMask, uint32_t* work, Load load) {
-    for (int y = 0; y < SRC_H; y++) {
-        const uint8_t* s = src + y * srcPitch;
-        uint32_t* w = work + y * 2 * SRC_W;
-        for (int x = 0; x < SRC_W; x++) {
-            uint32_t p = load(s, x);
-            w[2 * x] = p;
-            w[2 * x + 1] = p & lowMask;
-        }
-    }
-}
-
 // Pass 2 for one source row: a is its work row, b the one below (for the
 // last row b is null and only the horizontal means exist).
 template <class P>
-void smoothRow(const uint32_t* a, const uint32_t* b, P* o0, P* o1) {
+void smoothRow(const uint32_t* __restrict a, const uint32_t* __restrict b, P* __restrict o0, P* __restrict o1) {
     if (b) {
         for (int x = 0; x < SRC_W - 1; x++) {
             uint32_t q = a[2 * x + 1], qr = a[2 * x + 3], qd = b[2 * x + 1];
@@ -149,18 +148,51 @@ void smoothRow(const uint32_t* a, const uint32_t* b, P* o0, P* o1) {
     }
 }
 
-void smooth16(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch, uint32_t lowMask, uint32_t* work) {
-    smoothPass1(src, srcPitch, lowMask, work, [](const uint8_t* s, int x) { return (uint32_t)((const px16*)s)[x]; });
-    for (int y = 0; y < SRC_H; y++) {
-        const uint32_t* a = work + y * 2 * SRC_W;
-        const uint32_t* b = y < SRC_H - 1 ? a + 2 * SRC_W : nullptr;
-        smoothRow<px16>(a, b, (px16*)(dst + 2 * y * dstPitch), (px16*)(dst + (2 * y + 1) * dstPitch));
+// Rows of 2-byte pixels: each destination word holds two pixels, so the
+// stores stay whole words.
+void smoothRow16(const uint32_t* __restrict a, const uint32_t* __restrict b, px32* __restrict o0,
+                 px32* __restrict o1) {
+    for (int x = 0; x < SRC_W - 1; x++) {
+        uint32_t q = a[2 * x + 1], qr = a[2 * x + 3], qd = b[2 * x + 1];
+        uint32_t h = ((q + qr) >> 1) & 0xffff, v = ((q + qd) >> 1) & 0xffff, d = ((qr + qd) >> 1) & 0xffff;
+        o0[x] = a[2 * x] | (h << 16);
+        o1[x] = v | (d << 16);
     }
+    uint32_t p = a[2 * (SRC_W - 1)], pd = b[2 * (SRC_W - 1)];
+    o0[SRC_W - 1] = p | (p << 16);
+    o1[SRC_W - 1] = pd | (pd << 16);
+}
+
+// Pass 1 stores each source pixel as its full and its halvable value;
+// pass 2 makes the means from the halvable ones.
+void smooth16(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch, uint32_t lowMask, uint32_t* work) {
+    for (int y = 0; y < SRC_H; y++) {
+        const px16* s = (const px16*)(src + y * srcPitch);
+        uint32_t* w = work + y * 2 * SRC_W;
+        for (int x = 0; x < SRC_W; x++) {
+            w[2 * x] = s[x];
+            w[2 * x + 1] = s[x] & lowMask;
+        }
+    }
+    for (int y = 0; y < SRC_H - 1; y++) {
+        const uint32_t* a = work + y * 2 * SRC_W;
+        smoothRow16(a, a + 2 * SRC_W, (px32*)(dst + 2 * y * dstPitch), (px32*)(dst + (2 * y + 1) * dstPitch));
+    }
+    smoothRow<px16>(work + (SRC_H - 1) * 2 * SRC_W, nullptr, (px16*)(dst + (2 * SRC_H - 2) * dstPitch),
+                    (px16*)(dst + (2 * SRC_H - 1) * dstPitch));
 }
 
 void smooth24(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch, uint32_t lowMask, uint32_t* work) {
     static uint32_t out[2][DST_W];
-    smoothPass1(src, srcPitch, lowMask, work, [](const uint8_t* s, int x) { return load24(s + 3 * x); });
+    static uint32_t row[SRC_W];
+    for (int y = 0; y < SRC_H; y++) {
+        widenRow24(src + y * srcPitch, row, SRC_W);
+        uint32_t* w = work + y * 2 * SRC_W;
+        for (int x = 0; x < SRC_W; x++) {
+            w[2 * x] = row[x];
+            w[2 * x + 1] = row[x] & lowMask;
+        }
+    }
     for (int y = 0; y < SRC_H; y++) {
         const uint32_t* a = work + y * 2 * SRC_W;
         const uint32_t* b = y < SRC_H - 1 ? a + 2 * SRC_W : nullptr;
