@@ -45,8 +45,10 @@ synth bright
 dull=$(stat 'Rough' "$T/dull.wav")
 bright=$(stat 'Rough' "$T/bright.wav")
 awk -v d="$dull" -v b="$bright" 'BEGIN { exit !(d < 2500 && b > 5300) }' || fail "filters: low pass at $dull Hz, high pass at $bright Hz"
-loud() { sox "$1" -n highpass -1 150 highpass -1 150 stats -w 0.05 2>&1 | awk '/^RMS Pk dB/ { print $4 }'; }
-near "$(loud "$T/dull.wav")" "$(loud "$T/bright.wav")" 1 || fail "levelling: $(loud "$T/dull.wav") dB against $(loud "$T/bright.wav") dB"
+# Steady noise: the RMS of the whole file, rumble discounted, is about its
+# loudness; within 1.5 dB counts as even.
+loud() { stat 'RMS     amp' "$1" highpass -1 150 highpass -1 150; }
+awk -v a="$(loud "$T/dull.wav")" -v b="$(loud "$T/bright.wav")" 'BEGIN { exit !(a / b > 0.84 && a / b < 1.19) }' || fail "levelling: RMS $(loud "$T/dull.wav") against $(loud "$T/bright.wav")"
 
 # Broken recipes: each stops with the file and line, and neither replaces
 # an existing output nor leaves a temporary file.

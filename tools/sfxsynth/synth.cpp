@@ -1,6 +1,8 @@
 // The voices: band-limited oscillators (polyBLEP edges on square and saw),
 // sample-and-hold noise, an ADSR envelope applied after the filters so a
-// resonant filter cannot ring past the end of its voice.
+// resonant filter cannot ring past the end of its voice. Then the mix is
+// levelled by its loudest stretch, not its average, so a short click and
+// a long fanfare come out equally loud.
 #include "synth.h"
 
 #include <algorithm>
@@ -103,6 +105,7 @@ struct Filters {
 
 struct Oscillator {
     double phase = 0, held = 0;
+    bool fresh = true;        // noise: no value drawn yet
     Noise noise;
 
     double run(const Voice& v, double hz) {
@@ -117,7 +120,8 @@ struct Oscillator {
             break;
         }
         case Wave::Noise:
-            if (phase + dt >= 1.0 || held == 0) held = noise.next();
+            if (fresh || phase + dt >= 1.0) held = noise.next();
+            fresh = false;
             out = held;
             break;
         }
@@ -177,16 +181,20 @@ double level(std::vector<float>& s) {
     double peak = 0, loud = loudness(s);
     for (float x : s) peak = std::max(peak, (double)std::abs(x));
     double gain = loud > 0 ? LOUDNESS / loud : 0.0, held = 0;
-    if (peak * gain > CEILING) {
-        held = 20.0 * std::log10(peak * gain / CEILING);
-        gain = CEILING / peak;
+    if (peak * gain > DRIVE) {
+        held = 20.0 * std::log10(peak * gain / DRIVE);
+        gain = DRIVE / peak;
     }
     size_t fade = std::min((size_t)(FADE_SECONDS * RATE), s.size() / 4);
     for (size_t n = 0; n < s.size(); n++) {
         double g = gain;
         size_t edge = std::min(n, s.size() - 1 - n);
         if (edge < fade) g *= 0.5 - 0.5 * std::cos(PI * edge / fade);
-        s[n] = (float)(s[n] * g);
+        double x = s[n] * g, a = std::abs(x);
+        // Noise has rare tall spikes; rounding them off lets it sit as loud
+        // as a tone without clipping.
+        if (a > KNEE) x = std::copysign(KNEE + (1.0 - KNEE) * std::tanh((a - KNEE) / (1.0 - KNEE)), x);
+        s[n] = (float)x;
     }
     return held;
 }
