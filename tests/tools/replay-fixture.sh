@@ -1,0 +1,49 @@
+#!/bin/sh
+# replay on the pit fixture level: the known route makes it, walking on
+# falls into the pit, standing still runs out of time, a short input stops
+# unfinished, a broken replay file is refused, and a level name is found in
+# the build's maps archive.
+set -eu
+B="$1"
+F="$(cd "$(dirname "$0")/../../assets/replays/fixtures" && pwd)"
+T="$(mktemp -d)"
+trap 'rm -rf "$T"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+"$B/levtool" build "$F/pit-level.txt" "$T/pit.bin"
+
+# expect STATUS LINE ARGS...: runs replay, checks its exit status and output.
+expect() {
+    want_status="$1" want="$2"
+    shift 2
+    status=0
+    got="$("$B/replay" "$@" 2>"$T/err")" || status=$?
+    [ "$got" = "$want" ] || fail "replay $*: got '$got', want '$want'"
+    [ "$status" = "$want_status" ] || fail "replay $*: status $status, want $want_status"
+}
+
+expect 0 "result=made-it frames=264 score=2 rings-left=0" "$T/pit.bin" "$F/pit-made-it.txt"
+expect 1 'result=died message="FELL TO DEATH" frame=106 x=222 y=253' "$T/pit.bin" "$F/pit-fall.txt"
+
+printf -- '- 9500\n' > "$T/idle.txt"
+expect 1 "result=time-up frame=9000" "$T/pit.bin" "$T/idle.txt"
+
+printf '# a comment\n\nR 10\n- 5\n' > "$T/short.txt"
+expect 1 "result=unfinished frames=15 x=56 y=160" "$T/pit.bin" "$T/short.txt"
+
+"$B/replay" --trace "$T/pit.bin" "$T/short.txt" > "$T/trace.txt" || true
+[ "$(grep -c '^frame=' "$T/trace.txt")" = 15 ] || fail "trace: not one line per frame"
+grep -q '^frame=1 x=34 y=160 dy=7 sprite=1 stars=2 timeLeft=8999 airLeft=620$' "$T/trace.txt" ||
+    fail "trace: first frame line"
+
+for bad in 'R' 'X 5' 'R 0' 'LR 5' 'R 5 6' 'R five'; do
+    printf '%s\n' "$bad" > "$T/bad.txt"
+    expect 1 "" "$T/pit.bin" "$T/bad.txt"
+    grep -q 'bad.txt:1' "$T/err" || fail "bad replay '$bad': no message naming the line"
+done
+expect 1 "" "$T/missing.bin" "$T/short.txt"
+expect 1 "" nolevel "$T/short.txt"
+
+cd "$B"
+expect 1 "result=unfinished frames=15 x=56 y=160" glimb301 "$T/short.txt"
+echo "replay fixtures: ok"
