@@ -300,10 +300,7 @@ int dump(const char* in) {
         fprintf(stderr, "levtool: %s: %zu bytes, a level of %ld columns has %zu\n", in, bytes.size(), columns, expected);
         return 1;
     }
-    std::map<int, char> charOf;
-    for (const LegendEntry& e : DEFAULT_LEGEND) charOf[e.id] = e.c;
-    std::map<char, int> extra;
-    const char* spare = SPARE_CHARS;
+    std::vector<bool> used(PLACEHOLDER + 1, false);
     for (size_t i = 2; i < bytes.size(); i++) {
         int id = (unsigned char)bytes[i];
         if (id > PLACEHOLDER) {
@@ -311,13 +308,28 @@ int dump(const char* in) {
                     (i - 2) % MAP_ROWS + 1, id);
             return 1;
         }
-        if (charOf.count(id)) continue;
-        if (!*spare) {
+        used[id] = true;
+    }
+    // Ids of the default legend keep their characters; the others take the
+    // spare characters, then the default ones whose ids this level lacks.
+    std::map<int, char> charOf;
+    std::string spare = SPARE_CHARS;
+    for (const LegendEntry& e : DEFAULT_LEGEND) {
+        if (used[e.id])
+            charOf[e.id] = e.c;
+        else
+            spare += e.c;
+    }
+    std::map<char, int> extra;
+    size_t next = 0;
+    for (int id = 0; id <= PLACEHOLDER; id++) {
+        if (!used[id] || charOf.count(id)) continue;
+        if (next == spare.size()) {
             fprintf(stderr, "levtool: %s: more different block ids than characters to show them\n", in);
             return 1;
         }
-        charOf[id] = *spare;
-        extra[*spare++] = id;
+        charOf[id] = spare[next];
+        extra[spare[next++]] = id;
     }
     printf("# dumped from %s\n", in);
     for (const auto& [c, id] : extra) printf("legend %c %d\n", c, id);
