@@ -4,7 +4,21 @@
 
 #include "unit/world/play_fixture.h"
 
-using MonstersTest = PlayTest;
+struct MonstersTest : PlayTest {
+    // Makes monst[0] of kind at (x, y) and drops the figure onto it.
+    void stompNew(int kind, int x, int y) {
+        setMonster(&monst[0], x, y, kind);
+        stomp();
+    }
+    void stomp() {
+        place(monst[0].x, monst[0].y - 14);
+        fig.dy = 8;
+        updateMonster(&monst[0], &fig, step);
+    }
+    void update(int n) {
+        for (int i = 0; i < n; i++) updateMonster(&monst[0], &fig, step);
+    }
+};
 
 static const std::string FLOOR(40, '#');
 
@@ -93,31 +107,25 @@ TEST_F(MonstersTest, StompNeedsAFallingFigureAndAStompableMonster) {
 
 TEST_F(MonstersTest, StompedMaskyLiesFor120Frames) {
     load({FLOOR});
-    setMonster(&monst[0], 64, 160, MASKY);
-    place(64, 146);
-    fig.dy = 9;
-    updateMonster(&monst[0], &fig, step);
+    stompNew(MASKY, 64, 160);
     ASSERT_EQ(monst[0].dx, 0);
     fig.active = 0;
-    for (int i = 1; i < 120; i++) updateMonster(&monst[0], &fig, step);
+    update(119);
     EXPECT_TRUE(monst[0].active);
-    updateMonster(&monst[0], &fig, step);
+    update(1);
     EXPECT_FALSE(monst[0].active);
 }
 
 TEST_F(MonstersTest, StompedWingedeyeIsAHarmlessTwelveFrameDeath) {
     load({FLOOR});
-    setMonster(&monst[0], 64, 100, WINGEDEYE);
-    place(64, 86);
-    fig.dy = 9;
-    updateMonster(&monst[0], &fig, step);
+    stompNew(WINGEDEYE, 64, 96);
     ASSERT_EQ(monst[0].kind, WINGEDEYE_STOMPED);
     EXPECT_EQ(played(SFX_BAT), 1);
-    place(64, 100);
-    for (int i = 1; i < 12; i++) updateMonster(&monst[0], &fig, step);
+    place(64, 96);
+    update(11);
     EXPECT_TRUE(monst[0].active);
     EXPECT_FALSE(fig.dying);
-    updateMonster(&monst[0], &fig, step);
+    update(1);
     EXPECT_FALSE(monst[0].active);
 }
 
@@ -135,17 +143,15 @@ TEST_F(MonstersTest, SkullIsStunnedFor226FramesAndScoresOnce) {
     load({FLOOR});
     score = 0;
     setMonster(&monst[0], 320, 160, SKULL);
-    for (int stomp = 0; stomp < 2; stomp++) {
-        place(monst[0].x, 146);
-        fig.dy = 8;
-        updateMonster(&monst[0], &fig, step);
+    for (int n = 1; n <= 2; n++) {
+        stomp();
         ASSERT_EQ(monst[0].dx, 0);
-        EXPECT_EQ(played(SFX_KLACK), stomp + 1);
+        EXPECT_EQ(played(SFX_KLACK), n);
         const int savedDx = monst[0].savedDx;
         fig.active = 0;
         int stunned = 0;  // updates after the stomp
         while (monst[0].dx == 0 && stunned < 300) {
-            updateMonster(&monst[0], &fig, step);
+            update(1);
             stunned++;
         }
         EXPECT_EQ(stunned, 226);
