@@ -25,6 +25,19 @@ int fileByte(const unsigned char* bytes, long size, long i) {
     return i < size ? bytes[i] : 0;
 }
 
+struct ScanMarker {
+    int id;      // marker in the map
+    int kind;    // monster it starts, 0 for none
+    int leaves;  // cell it leaves behind
+};
+
+// The markers the tile scan converts; the fish swims in water and the trap
+// hides until sprung.
+constexpr ScanMarker SCAN_MARKERS[] = {
+    {53, ACIDFISH, 85}, {87, 0, 86}, {67, SKULL, 0}, {121, SKULL, 0},
+    {13, BEETLE, 0},    {33, WINGEDEYE, 0}, {9, MASKY, 0},
+};
+
 int isStartMarker(int id) {
     return (id >= 1 && id <= 8) || id == 65 || id == 68 || (id == 24 && level >= 1);
 }
@@ -106,33 +119,10 @@ void tileScan(int x) {
     if (x < 0 || x >= CELL_SIZE * mapLength) return;
     int c = x >> 4;
     for (int r = 0; r < MAP_ROWS; r++) {
-        int y = CELL_SIZE * r;
-        switch (getBlock(c, r)) {
-        case 53:
-            startMonster(x, y, ACIDFISH);
-            setBlock(c, r, 85);  // the fish swims in water
-            break;
-        case 87:
-            setBlock(c, r, 86);
-            break;
-        case 67:
-        case 121:
-            startMonster(x, y, SKULL);
-            setBlock(c, r, 0);
-            break;
-        case 13:
-            startMonster(x, y, BEETLE);
-            setBlock(c, r, 0);
-            break;
-        case 33:
-            startMonster(x, y, WINGEDEYE);
-            setBlock(c, r, 0);
-            break;
-        case 9:
-            startMonster(x, y, MASKY);
-            setBlock(c, r, 0);
-            break;
-        default:
+        for (const ScanMarker& m : SCAN_MARKERS) {
+            if (getBlock(c, r) != m.id) continue;
+            if (m.kind) startMonster(x, CELL_SIZE * r, m.kind);
+            setBlock(c, r, m.leaves);
             break;
         }
     }

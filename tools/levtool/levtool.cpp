@@ -250,15 +250,21 @@ std::vector<unsigned char> encode(const Level& lv) {
     return out;
 }
 
-int build(const char* in, const char* out) {
+// The level text of file in, parsed; false when it cannot be read.
+bool parseFile(const char* in, Report& report, Level& lv) {
     std::string text;
-    Report report{in, {}};
     if (!readFile(in, text)) {
         fprintf(stderr, "levtool: cannot read %s\n", in);
-        return 1;
+        return false;
     }
-    Level lv = parseLevel(text, report);
-    if (report.print()) return 1;
+    lv = parseLevel(text, report);
+    return true;
+}
+
+int build(const char* in, const char* out) {
+    Report report{in, {}};
+    Level lv;
+    if (!parseFile(in, report, lv) || report.print()) return 1;
     std::vector<unsigned char> bytes = encode(lv);
     std::string tmp = std::string(out) + ".tmp";
     FILE* f = fopen(tmp.c_str(), "wb");
@@ -273,13 +279,9 @@ int build(const char* in, const char* out) {
 }
 
 int check(const char* in) {
-    std::string text;
     Report report{in, {}};
-    if (!readFile(in, text)) {
-        fprintf(stderr, "levtool: cannot read %s\n", in);
-        return 1;
-    }
-    Level lv = parseLevel(text, report);
+    Level lv;
+    if (!parseFile(in, report, lv)) return 1;
     if (report.problems.empty()) checkRules(lv, report);
     return report.print();
 }
