@@ -38,17 +38,18 @@ double blep(double t, double dt) {
 }
 
 // Topology-preserving state-variable filter: stable at any cutoff, so the
-// cutoff may glide every sample. Gives the band output at unity peak gain.
-struct BandPass {
-    double s1 = 0, s2 = 0;
-    double run(double x, double hz, double q) {
+// cutoff may glide every sample. Gives the resonant low pass (unity below
+// the cutoff) and the band pass (unity at its peak).
+struct Svf {
+    double s1 = 0, s2 = 0, low = 0, band = 0;
+    void run(double x, double hz, double q) {
         double g = std::tan(PI * std::min(hz, 0.45 * RATE) / RATE), k = 1.0 / q;
         double hp = (x - (g + k) * s1 - s2) / (1.0 + g * (g + k));
         double bp = g * hp + s1;
         s1 = g * hp + bp;
-        double lp = g * bp + s2;
-        s2 = g * bp + lp;
-        return bp * k;
+        low = g * bp + s2;
+        s2 = g * bp + low;
+        band = bp * k;
     }
 };
 
@@ -75,28 +76,35 @@ double envelope(const Voice& v, double t) {
     return r <= 0 ? 0.0 : held(v.hold) * r * r;
 }
 
-// Formant bands of a voice-like sound: the vowel curve picks the centres,
-// each band narrower and quieter than the one below it.
-constexpr double FORMANT_Q[FORMANTS] = {6, 10, 14};
-constexpr double FORMANT_GAIN[FORMANTS] = {1.0, 0.6, 0.3};
+// Formants of a voice-like sound: resonant low passes in a row, the way a
+// throat shapes a voice. In a row (not side by side) they keep the voice's
+// fundamental at full strength. Like a singer, the first formant moves up
+// to stay above a high voice's fundamental, or a high "i" would vanish.
+constexpr double FORMANT_Q[FORMANTS] = {5, 7, 9};
+constexpr double F1_OVER_PITCH = 1.2;
 
 struct Filters {
     OnePole low, highs;
-    BandPass band;
-    BandPass formant[FORMANTS];
+    Svf band;
+    Svf formant[FORMANTS];
 
-    double run(const Voice& v, double x, double t) {
+    double run(const Voice& v, double x, double t, double hz) {
         if (v.vowel.set()) {
             size_t i, j;
-            double f, y = 0;
+            double f;
             v.vowel.locate(t, i, j, f);
             for (int n = 0; n < FORMANTS; n++) {
                 double a = vowelFormants[(int)v.vowel.values[i]][n], b = vowelFormants[(int)v.vowel.values[j]][n];
-                y += FORMANT_GAIN[n] * formant[n].run(x, a + (b - a) * f, FORMANT_Q[n]);
+                double centre = a + (b - a) * f;
+                if (n == 0) centre = std::max(centre, F1_OVER_PITCH * hz);
+                formant[n].run(x, centre, FORMANT_Q[n]);
+                x = formant[n].low;
             }
-            x = y;
         }
-        if (v.bandpass.set()) x = band.run(x, v.bandpass.at(t), v.bandQ);
+        if (v.bandpass.set()) {
+            band.run(x, v.bandpass.at(t), v.bandQ);
+            x = band.band;
+        }
         if (v.lowpass.set()) x = low.low(x, v.lowpass.at(t));
         if (v.highpass.set()) x -= highs.low(x, v.highpass.at(t));
         return x;
@@ -140,7 +148,7 @@ void renderVoice(const Voice& v, double start, unsigned seed, std::vector<float>
         double t = (double)n / RATE;
         double hz = v.pitch.set() ? v.pitch.at(t) : RATE;
         if (v.vibratoDepth > 0) hz *= std::pow(2.0, v.vibratoDepth / 12.0 * std::sin(2.0 * PI * v.vibratoRate * t));
-        double x = filters.run(v, osc.run(v, hz), t);
+        double x = filters.run(v, osc.run(v, hz), t, hz);
         double amp = envelope(v, t) * v.level;
         if (v.tremoloDepth > 0) amp *= 1.0 - v.tremoloDepth * 0.5 * (1.0 - std::cos(2.0 * PI * v.tremoloRate * t));
         mix[first + n] += (float)(x * amp);
