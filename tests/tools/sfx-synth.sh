@@ -78,5 +78,7 @@ if "$B/sfxsynth" "$T/missing.sfx" "$T/m.wav" 2>"$T/err"; then fail "a missing re
 grep -q 'cannot read' "$T/err" || fail "no message for a missing recipe"
 printf '# nothing here\n' > "$T/empty.sfx"
 if "$B/sfxsynth" "$T/empty.sfx" "$T/e.wav" 2>/dev/null; then fail "a recipe without voices was accepted"; fi
+if "$B/sfxsynth" "$T/tone.sfx" "$T/nowhere/t.wav" 2>"$T/err"; then fail "writing into a missing folder succeeded"; fi
+grep -q 'cannot write' "$T/err" || fail "no message for an unwritable output"
 [ ! -e "$T/m.wav" ] && [ ! -e "$T/e.wav" ] || fail "a failed run wrote a file"
 echo ok
