@@ -183,6 +183,28 @@ TEST_F(LevelTest, ShortFilesArePaddedWithEmptyCellsAndHighBytesAreEmpty) {
     EXPECT_EQ(loadLevelData(nullptr, 5), -1);
 }
 
+// Each prefix sits in a block of exactly its size, so a sanitizer build sees
+// any read past the end.
+TEST_F(LevelTest, EveryTruncationAndGarblingOfALevelLoads) {
+    LevelFile f(30);
+    f.set(2, 10, 65).set(5, 10, 41).set(20, 9, 27).set(21, 9, 28).set(20, 10, 47).set(21, 10, 48).set(9, 3, 66);
+    for (size_t n = 1; n <= f.bytes.size(); n++) {
+        std::vector<unsigned char> prefix(f.bytes.begin(), f.bytes.begin() + n);
+        ASSERT_EQ(loadLevelData(prefix.data(), static_cast<long>(n)), 0) << n;
+        EXPECT_EQ(mapLength, 30) << n;
+    }
+    srand(7);
+    for (int i = 0; i < 200; i++) {
+        std::vector<unsigned char> noise(2 + rand() % 300);
+        for (unsigned char& b : noise) b = static_cast<unsigned char>(rand());
+        noise[1] &= 3;  // keep the maps small
+        SetUp();
+        ASSERT_EQ(loadLevelData(noise.data(), static_cast<long>(noise.size())), 0);
+        for (int c = 0; c < mapLength; c++)
+            for (int r = 0; r < MAP_ROWS; r++) ASSERT_LE(getBlock(c, r), PLACEHOLDER);
+    }
+}
+
 TEST_F(LevelTest, LoadingScansTwentyTwoColumnsAndPutsTheViewAtTheStart) {
     struct Case {
         int startColumn, step, firstScanned, lastScanned;
