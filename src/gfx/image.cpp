@@ -98,7 +98,10 @@ SDL_Surface* createImage(int w, int h, bool keyed) {
     const SDL_PixelFormat* f = screen->format;
     SDL_Surface* s = SDL_CreateRGBSurface(SDL_HWSURFACE | (keyed ? SDL_SRCCOLORKEY : 0), w, h, f->BitsPerPixel,
                                           f->Rmask, f->Gmask, f->Bmask, f->Amask);
-    if (s) SDL_FillRect(s, nullptr, BLACK);
+    if (!s) return nullptr;
+    SDL_FillRect(s, nullptr, BLACK);
+    // SDL drops the key flag at creation; give a keyed image its magenta key.
+    if (keyed) SDL_SetColorKey(s, SDL_SRCCOLORKEY, PURPLE);
     return s;
 }
 

@@ -1,0 +1,128 @@
+// Colour keys, new images, darkening and the two fatal paths of loading.
+#include "gfx/image.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "res/zda.h"
+#include "sdlscreen.h"
+#include "tmpdir.h"
+
+namespace {
+
+using ImageTest = SdlScreen;
+
+SDL_Surface* solid(int bits, int w, int h, Uint32 r, Uint32 g, Uint32 b) {
+    SDL_Surface* s = bits == 16 ? SDL_CreateRGBSurface(0, w, h, 16, 0xf800, 0x07e0, 0x001f, 0)
+                                : SDL_CreateRGBSurface(0, w, h, 24, 0xff0000, 0x00ff00, 0x0000ff, 0);
+    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, r, g, b));
+    return s;
+}
+
+TEST_F(ImageTest, ColourKeyRules) {
+    SDL_Surface* noMagenta16 = solid(16, 4, 4, 10, 200, 30);
+    setColorKey(noMagenta16, 255, 0, 255);
+    EXPECT_FALSE(noMagenta16->flags & SDL_SRCCOLORKEY);   // nothing to key: blitted opaque
+
+    SDL_Surface* magenta16 = solid(16, 4, 4, 10, 200, 30);
+    SDL_Rect one = {3, 3, 1, 1};
+    SDL_FillRect(magenta16, &one, SDL_MapRGB(magenta16->format, 255, 0, 255));
+    setColorKey(magenta16, 255, 0, 255);
+    EXPECT_TRUE(magenta16->flags & SDL_SRCCOLORKEY);
+    EXPECT_EQ(magenta16->format->colorkey, 0xf81fu);
+
+    SDL_Surface* noMagenta24 = solid(24, 4, 4, 10, 200, 30);
+    setColorKey(noMagenta24, 255, 0, 255);
+    EXPECT_TRUE(noMagenta24->flags & SDL_SRCCOLORKEY);   // 3-byte images keep the key unscanned
+
+    SDL_Surface* paletted = SDL_CreateRGBSurface(0, 4, 4, 8, 0, 0, 0, 0);
+    SDL_Color colours[3] = {{1, 2, 3, 0}, {255, 0, 255, 0}, {255, 0, 255, 0}};
+    SDL_SetColors(paletted, colours, 0, 3);
+    setColorKey(paletted, 255, 0, 255);
+    EXPECT_EQ(paletted->format->colorkey, 1u);   // the first matching entry
+    SDL_Color others[3] = {{1, 2, 3, 0}, {4, 5, 6, 0}, {7, 8, 9, 0}};
+    SDL_SetColors(paletted, others, 0, 3);
+    setColorKey(paletted, 255, 0, 255);
+    EXPECT_TRUE(paletted->flags & SDL_SRCCOLORKEY);
+    EXPECT_EQ(paletted->format->colorkey, 0u);   // not in the palette: index 0
+
+    for (SDL_Surface* s : {noMagenta16, magenta16, noMagenta24, paletted}) SDL_FreeSurface(s);
+}
+
+TEST_F(ImageTest, CreateImageIsBlackKeyedOrNot) {
+    for (bool keyed : {false, true}) {
+        SDL_Surface* s = createImage(5, 3, keyed);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->format->BitsPerPixel, screen->format->BitsPerPixel);
+        EXPECT_EQ(bool(s->flags & SDL_SRCCOLORKEY), keyed);
+        for (int y = 0; y < 3; y++)
+            for (int x = 0; x < 5; x++) EXPECT_EQ(pixel(s, x, y), BLACK);
+        freeSurface(s);
+    }
+}
+
+TEST_F(ImageTest, DarkenHalvesTheGameAreaOnly) {
+    fillRect(screen, 0, 0, 320, 240, rgb(255, 255, 255));
+    darken();
+    EXPECT_EQ(pixel(screen, 0, 0), pixel(screen, 319, 191));
+    EXPECT_NE(pixel(screen, 0, 0), rgb(255, 255, 255));
+    EXPECT_EQ(pixel(screen, 0, 191), 0x7befu);   // white over black at half alpha, in 565
+    EXPECT_EQ(pixel(screen, 0, 192), rgb(255, 255, 255));
+    EXPECT_EQ(pixel(screen, 319, 239), rgb(255, 255, 255));
+}
+
+// An archive of our own in ./data/gfx.zda, packed by the game's packer.
+void packGfx(const std::string& entries) {
+    std::filesystem::create_directory("data");
+    std::string cmd = std::string(G3_BUILD_DIR) + "/zdatool pack data/gfx.zda " + entries;
+    ASSERT_EQ(system(cmd.c_str()), 0);
+}
+
+void writeBmp(const char* path, int w, int h) {
+    SDL_Surface* s = solid(24, w, h, 255, 0, 255);
+    SDL_SaveBMP(s, path);
+    SDL_FreeSurface(s);
+}
+
+TEST_F(ImageTest, LoadsAndKeysAnImageFromTheArchive) {
+    TempDir dir;
+    writeBmp("logo.bmp", 7, 5);
+    packGfx("logo.bmp");
+    openArchives();
+    SDL_Surface* keyed = loadGFX("logo", 1, 255, 0, 255);
+    EXPECT_EQ(keyed->w, 7);
+    EXPECT_EQ(keyed->h, 5);
+    EXPECT_EQ(keyed->format->BitsPerPixel, 16);
+    EXPECT_TRUE(keyed->flags & SDL_SRCCOLORKEY);
+    SDL_Surface* plain = loadGFX("logo", 0, 0, 0, 0);
+    EXPECT_FALSE(plain->flags & SDL_SRCCOLORKEY);
+    freeSurface(keyed);
+    freeSurface(plain);
+    closeArchives();
+}
+
+TEST_F(ImageTest, MissingEntryIsFatal) {
+    TempDir dir;
+    writeBmp("logo.bmp", 2, 2);
+    packGfx("logo.bmp");
+    openArchives();
+    EXPECT_EXIT(loadGFX("nothere", 0, 0, 0, 0), ::testing::ExitedWithCode(1), "^Error loading gfx file$");
+}
+
+TEST_F(ImageTest, BrokenBitmapIsDumpedThenFatal) {
+    TempDir dir;
+    std::ofstream("broken.bmp", std::ios::binary) << "BM this is not a bitmap";
+    packGfx("broken.bmp");
+    openArchives();
+    EXPECT_EXIT(loadGFX("broken", 0, 0, 0, 0), ::testing::ExitedWithCode(1), "^Unable to load bitmap$");
+    std::ifstream dump("fuu.xxx", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(dump)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes, "BM this is not a bitmap");
+}
+
+}  // namespace
