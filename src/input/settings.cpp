@@ -1,0 +1,187 @@
+// Reading and writing the settings file. The reader is tolerant: a key
+// counts wherever it starts, even inside a longer word, a value reads like
+// atoi but stops at the end of the data, and every value is brought into
+// its range. The writer goes through a temporary file in the same
+// directory, so a crash or a full disk leaves the old file as it was.
+#include "input/settings.h"
+
+#include <unistd.h>
+
+#include <array>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <span>
+
+#include "audio/music.h"
+#include "audio/sound.h"
+#include "input/input.h"
+#include "res/files.h"
+
+// One control as the file names it: its keyboard key and its joystick side.
+struct ControlLine {
+    const char* name;
+    int* key;
+    int* button;
+};
+
+static const std::array<ControlLine, 7> controlLines = {{
+    {"jump", &JUMP_KEY, &JUMP_BUTTON},
+    {"pause", &PAUSE_KEY, &PAUSE_BUTTON},
+    {"start", &START_KEY, &START_BUTTON},
+    {"up", &UP_KEY, &UP_BUTTON},
+    {"down", &DOWN_KEY, &DOWN_BUTTON},
+    {"left", &LEFT_KEY, &LEFT_BUTTON},
+    {"right", &RIGHT_KEY, &RIGHT_BUTTON},
+}};
+
+enum ValueRule {
+    IN_RANGE_OR,   // lo..hi, anything else gives fallback
+    CLAMPED,       // brought into lo..hi
+    FLAG,          // 1 sets the bit; nothing ever clears it
+};
+
+// One volume or mixer line: the key with its equals sign and what it sets.
+struct ValueLine {
+    const char* key;
+    int* value;
+    ValueRule rule;
+    int lo, hi;
+    int fallback;   // IN_RANGE_OR: the value for anything outside; FLAG: the bit
+};
+
+static const std::array<ValueLine, 2> volumeLines = {{
+    {"mus_volume=", &_mus_volume_100_, IN_RANGE_OR, 0, 100, 100},
+    {"sfx_volume=", &_sfx_volume_100_, IN_RANGE_OR, 0, 100, 100},
+}};
+
+// In the order the writer puts them after the controls.
+static const std::array<ValueLine, 12> mixerLines = {{
+    {"mpFlagsOVERSAMPLING=", &mpFlags, FLAG, 0, 0, MODPLUG_ENABLE_OVERSAMPLING},
+    {"mpResamplingMode=", &mpResamplingMode, IN_RANGE_OR, 0, 3, MODPLUG_RESAMPLE_LINEAR},
+    {"mpFlagsNOISE_REDUCTION=", &mpFlags, FLAG, 0, 0, MODPLUG_ENABLE_NOISE_REDUCTION},
+    {"mpFlagsREVERB=", &mpFlags, FLAG, 0, 0, MODPLUG_ENABLE_REVERB},
+    {"mpReverbDepth=", &mpReverbDepth, CLAMPED, 0, 100, 0},
+    {"mpReverbDelay=", &mpReverbDelay, CLAMPED, 40, 200, 0},
+    {"mpFlagsMEGABASS=", &mpFlags, FLAG, 0, 0, MODPLUG_ENABLE_MEGABASS},
+    {"mpBassAmount=", &mpBassAmount, CLAMPED, 0, 100, 0},
+    {"mpBassRange=", &mpBassRange, CLAMPED, 10, 100, 0},
+    {"mpFlagsSURROUND=", &mpFlags, FLAG, 0, 0, MODPLUG_ENABLE_SURROUND},
+    {"mpSurroundDepth=", &mpSurroundDepth, CLAMPED, 0, 100, 0},
+    {"mpSurroundDelay=", &mpSurroundDelay, CLAMPED, 5, 40, 0},
+}};
+static_assert(MODPLUG_ENABLE_OVERSAMPLING == 1 && MODPLUG_ENABLE_NOISE_REDUCTION == 2 &&
+              MODPLUG_ENABLE_REVERB == 4 && MODPLUG_ENABLE_MEGABASS == 8 && MODPLUG_ENABLE_SURROUND == 16);
+
+// 1 when key starts at p and its value's first byte is inside the data.
+static int keyAt(const unsigned char* data, long size, long p, const char* key) {
+    long n = (long)strlen(key);
+    return p + n < size && memcmp(data + p, key, n) == 0;
+}
+
+// The number at p as atoi reads it (blanks, a sign, digits), stopping at
+// the end of the data; too many digits saturate instead of overflowing.
+static int numberAt(const unsigned char* data, long size, long p) {
+    while (p < size && (data[p] == ' ' || (data[p] >= '\t' && data[p] <= '\r'))) p++;
+    int negative = p < size && data[p] == '-';
+    if (p < size && (data[p] == '-' || data[p] == '+')) p++;
+    long long n = 0;
+    for (; p < size && data[p] >= '0' && data[p] <= '9'; p++) {
+        n = n * 10 + (data[p] - '0');
+        if (n > (long long)INT_MAX + 1) n = (long long)INT_MAX + 1;
+    }
+    if (negative) return (int)-n;
+    return n > INT_MAX ? INT_MAX : (int)n;
+}
+
+static void applyValue(const ValueLine& line, int v) {
+    switch (line.rule) {
+    case IN_RANGE_OR: *line.value = v >= line.lo && v <= line.hi ? v : line.fallback; break;
+    case CLAMPED: *line.value = v < line.lo ? line.lo : v > line.hi ? line.hi : v; break;
+    case FLAG:
+        if (v == 1) *line.value |= line.fallback;
+        break;
+    }
+}
+
+// Sets one control from its k_ and j_ lines: a key the data lacks becomes
+// -1, a button it lacks stays. A later line replaces an earlier one until
+// both values are found; then the scan stops.
+static void readControl(const unsigned char* data, long size, const ControlLine& control) {
+    char keyKey[16], buttonKey[16];
+    long m = snprintf(keyKey, sizeof keyKey, "k_%s=", control.name);
+    snprintf(buttonKey, sizeof buttonKey, "j_%s=", control.name);
+    int key = -1, button = -1;
+    // The value's first byte is never the file's last one.
+    for (long p = 0; p + m + 1 < size && (key < 0 || button < 0); p++) {
+        if (memcmp(data + p, keyKey, m) == 0) {
+            unsigned char c = data[p + m];
+            key = c >= 'a' && c <= 'z' ? c : numberAt(data, size, p + m);
+        } else if (memcmp(data + p, buttonKey, m) == 0) {
+            button = numberAt(data, size, p + m);
+        }
+    }
+    *control.key = key;
+    if (button >= 0) *control.button = button;
+}
+
+static void readLinesAt(const unsigned char* data, long size, long p, std::span<const ValueLine> lines) {
+    for (const ValueLine& line : lines)
+        if (keyAt(data, size, p, line.key)) applyValue(line, numberAt(data, size, p + (long)strlen(line.key)));
+}
+
+// No key is a prefix of another, so at most one line matches at an offset
+// and the order of the tables does not matter; the last line in the file wins.
+static void readValues(const unsigned char* data, long size) {
+    for (long p = 0; p < size - 9; p++) {
+        readLinesAt(data, size, p, volumeLines);
+        readLinesAt(data, size, p, mixerLines);
+    }
+}
+
+void loadConfig(const unsigned char* data, long size) {
+    if (!data || size <= 0) return;
+    for (const ControlLine& control : controlLines) readControl(data, size, control);
+    readValues(data, size);
+}
+
+void loadConfig() {
+    long size = 0;
+    unsigned char* data = loadBINFile(filename(nullptr, "glimb3", "cfg"), &size);
+    loadConfig(data, size);
+    free(data);
+}
+
+void dumpKey(const char* name, int value, FILE* file) {
+    if (value >= 'a' && value <= 'z')
+        fprintf(file, "k_%s=%c\n", name, value);
+    else
+        fprintf(file, "k_%s=%d\n", name, value);
+}
+
+static void writeValue(const ValueLine& line, FILE* file) {
+    int v = *line.value;
+    if (line.rule == FLAG) v = (v & line.fallback) ? 1 : 0;
+    fprintf(file, "%s%d\n", line.key, v);
+}
+
+static void writeSettings(FILE* file) {
+    for (const ValueLine& line : volumeLines) writeValue(line, file);
+    for (const ControlLine& control : controlLines) fprintf(file, "j_%s=%d\n", control.name, *control.button);
+    for (const ControlLine& control : controlLines) dumpKey(control.name, *control.key, file);
+    for (const ValueLine& line : mixerLines) writeValue(line, file);
+}
+
+int dumpConfig() {
+    char temp[FNAME_BUF_SIZE];
+    snprintf(temp, sizeof temp, "%s", filename(nullptr, "glimb3.cfg", "tmp"));
+    FILE* file = fopen(temp, "w");
+    if (!file) return 0;
+    writeSettings(file);
+    // Only bytes that reached the disk may replace the old file.
+    int written = fflush(file) == 0 && !ferror(file) && fsync(fileno(file)) == 0;
+    if (fclose(file) != 0) written = 0;
+    if (written && rename(temp, filename(nullptr, "glimb3", "cfg")) == 0) return 1;
+    remove(temp);
+    return 0;
+}

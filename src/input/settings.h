@@ -1,0 +1,20 @@
+// The settings file ./glimb3.cfg: the two volumes, the joystick buttons and
+// hat directions, the keyboard keys and the music mixer options, one
+// "key=value" line each. Reading searches for the keys anywhere in the
+// file and corrects values out of range; writing replaces the whole file
+// at once, so it is never left half written.
+#pragma once
+#include <cstdio>
+
+// Reads ./glimb3.cfg and overrides the settings it holds; a missing or
+// empty file changes nothing.
+void loadConfig();
+// Overrides the settings found in the size bytes at data, which need no
+// terminating NUL and are never read past. Keys the data does not hold
+// become unassigned, buttons keep their values. Nothing changes when size is 0.
+void loadConfig(const unsigned char* data, long size);
+// Writes every setting to a temporary file beside ./glimb3.cfg and renames
+// it over the old one; 1 when written, 0 when the old file was left as it was.
+int dumpConfig();
+// Writes the k_ line of one key: a letter a to z as itself, else in decimal.
+void dumpKey(const char* name, int value, FILE* file);

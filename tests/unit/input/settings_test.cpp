@@ -1,0 +1,204 @@
+// The settings file: the lines the writer produces, what the reader makes
+// of odd files, the round trip through the real file, and a failed write
+// that must leave the old file alone.
+#include "input/settings.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <utility>
+#include <vector>
+
+#include "settings_fixture.h"
+#include "tmpdir.h"
+
+namespace {
+
+std::string slurp(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+const char* DEFAULT_FILE =
+    "mus_volume=100\nsfx_volume=15\n"
+    "j_jump=0\nj_pause=3\nj_start=7\nj_up=1\nj_down=4\nj_left=8\nj_right=2\n"
+    "k_jump=306\nk_pause=27\nk_start=13\nk_up=273\nk_down=274\nk_left=276\nk_right=275\n"
+    "mpFlagsOVERSAMPLING=1\nmpResamplingMode=1\nmpFlagsNOISE_REDUCTION=1\nmpFlagsREVERB=0\n"
+    "mpReverbDepth=0\nmpReverbDelay=0\nmpFlagsMEGABASS=0\nmpBassAmount=0\nmpBassRange=0\n"
+    "mpFlagsSURROUND=0\nmpSurroundDepth=0\nmpSurroundDelay=0\n";
+
+TEST_F(SettingsTest, DefaultsAreWrittenAsTwentyEightLines) {
+    TempDir dir;
+    ASSERT_EQ(dumpConfig(), 1);
+    EXPECT_EQ(slurp("glimb3.cfg"), DEFAULT_FILE);
+    EXPECT_FALSE(std::filesystem::exists("glimb3.cfg.tmp"));
+}
+
+TEST(DumpKey, LettersAsThemselvesEverythingElseInDecimal) {
+    const std::pair<int, const char*> cases[] = {
+        {'a', "k_up=a\n"}, {'z', "k_up=z\n"}, {'a' - 1, "k_up=96\n"}, {'z' + 1, "k_up=123\n"},
+        {'A', "k_up=65\n"}, {306, "k_up=306\n"}, {-1, "k_up=-1\n"}, {0, "k_up=0\n"},
+    };
+    for (auto [value, line] : cases) {
+        char buf[64] = {};
+        FILE* f = fmemopen(buf, sizeof buf, "w");
+        dumpKey("up", value, f);
+        fclose(f);
+        EXPECT_STREQ(buf, line) << value;
+    }
+}
+
+TEST_F(SettingsTest, RoundTripRestoresEverySetting) {
+    TempDir dir;
+    loadConfig();   // no file yet: nothing changes
+    EXPECT_EQ(JUMP_KEY, DEFAULT_JUMP_KEY);
+
+    _mus_volume_100_ = 35;
+    _sfx_volume_100_ = 0;
+    int* keys[] = {&JUMP_KEY, &PAUSE_KEY, &START_KEY, &UP_KEY, &DOWN_KEY, &LEFT_KEY, &RIGHT_KEY};
+    const int keyValues[] = {'a', 'z', -1, 48, SDLK_SPACE, SDLK_KP4, 9};
+    int* buttons[] = {&JUMP_BUTTON, &PAUSE_BUTTON, &START_BUTTON, &UP_BUTTON, &DOWN_BUTTON, &LEFT_BUTTON,
+                      &RIGHT_BUTTON};
+    const int buttonValues[] = {11, 0, -1, 2, 8, 1, 4};
+    for (int i = 0; i < 7; i++) {
+        *keys[i] = keyValues[i];
+        *buttons[i] = buttonValues[i];
+    }
+    mpFlags = MODPLUG_ENABLE_REVERB | MODPLUG_ENABLE_SURROUND;   // oversampling and noise reduction off
+    mpResamplingMode = 3;
+    mpReverbDepth = 70;
+    mpReverbDelay = 120;
+    mpBassAmount = 55;
+    mpBassRange = 30;
+    mpSurroundDepth = 20;
+    mpSurroundDelay = 12;
+    ASSERT_EQ(dumpConfig(), 1);
+
+    resetSettings();
+    loadConfig();
+    EXPECT_EQ(_mus_volume_100_, 35);
+    EXPECT_EQ(_sfx_volume_100_, 0);
+    for (int i = 0; i < 7; i++) EXPECT_EQ(*keys[i], keyValues[i]) << "key " << i;
+    const int buttonsBack[] = {11, 0, DEFAULT_START_BUTTON, 2, 8, 1, 4};   // -1 was not taken
+    for (int i = 0; i < 7; i++) EXPECT_EQ(*buttons[i], buttonsBack[i]) << "button " << i;
+    // Cleared bits are never cleared by reading, so the defaults come back.
+    EXPECT_EQ(mpFlags, MODPLUG_ENABLE_OVERSAMPLING | MODPLUG_ENABLE_NOISE_REDUCTION | MODPLUG_ENABLE_REVERB |
+                           MODPLUG_ENABLE_SURROUND);
+    EXPECT_EQ(mpResamplingMode, 3);
+    EXPECT_EQ(mpReverbDepth, 70);
+    EXPECT_EQ(mpReverbDelay, 120);
+    EXPECT_EQ(mpBassAmount, 55);
+    EXPECT_EQ(mpBassRange, 30);
+    EXPECT_EQ(mpSurroundDepth, 20);
+    EXPECT_EQ(mpSurroundDelay, 12);
+}
+
+TEST_F(SettingsTest, DefaultFileReadsBackWithTheLowerLimits) {
+    loadText(DEFAULT_FILE);
+    EXPECT_EQ(JUMP_KEY, DEFAULT_JUMP_KEY);
+    EXPECT_EQ(RIGHT_KEY, DEFAULT_RIGHT_KEY);
+    EXPECT_EQ(mpReverbDelay, 40);
+    EXPECT_EQ(mpBassRange, 10);
+    EXPECT_EQ(mpSurroundDelay, 5);
+    EXPECT_EQ(mpFlags, MODPLUG_ENABLE_OVERSAMPLING | MODPLUG_ENABLE_NOISE_REDUCTION);
+}
+
+struct LoadCase {
+    const char* name;
+    std::string text;
+    std::vector<std::pair<int*, int>> expect;
+};
+
+const int FLAGS = MODPLUG_ENABLE_OVERSAMPLING | MODPLUG_ENABLE_NOISE_REDUCTION;
+
+const LoadCase loadCases[] = {
+    {"letter key", "k_jump=a\n", {{&JUMP_KEY, 'a'}}},
+    {"decimal key", "k_jump=306\n", {{&JUMP_KEY, 306}}},
+    {"unassigned key", "k_jump=-1\n", {{&JUMP_KEY, -1}}},
+    {"upper-case letter reads as a number", "k_jump=A\n", {{&JUMP_KEY, 0}}},
+    {"blanks and a plus sign", "k_jump= \t+42\n", {{&JUMP_KEY, 42}}},
+    {"only the music line",
+     "mus_volume=50\n",
+     {{&_mus_volume_100_, 50}, {&_sfx_volume_100_, DEFAULT_SFX_VOLUME_100}, {&JUMP_KEY, -1}, {&PAUSE_KEY, -1},
+      {&START_KEY, -1}, {&UP_KEY, -1}, {&DOWN_KEY, -1}, {&LEFT_KEY, -1}, {&RIGHT_KEY, -1},
+      {&JUMP_BUTTON, DEFAULT_JUMP_BUTTON}, {&START_BUTTON, DEFAULT_START_BUTTON},
+      {&RIGHT_BUTTON, DEFAULT_RIGHT_BUTTON}}},
+    {"music above range", "mus_volume=150\n", {{&_mus_volume_100_, 100}}},
+    {"music below range", "mus_volume=-5\n", {{&_mus_volume_100_, 100}}},
+    {"effects at zero", "sfx_volume=0\n", {{&_sfx_volume_100_, 0}}},
+    {"effects above range", "sfx_volume=101\n", {{&_sfx_volume_100_, 100}}},
+    {"the last line wins", "mus_volume=20\nsfx_volume=9\nmus_volume=30\n", {{&_mus_volume_100_, 30},
+                                                                            {&_sfx_volume_100_, 9}}},
+    {"resampling out of range", "mpResamplingMode=7\n", {{&mpResamplingMode, 1}}},
+    {"resampling in range", "mpResamplingMode=0\n", {{&mpResamplingMode, 0}}},
+    {"reverb delay below", "mpReverbDelay=10\n", {{&mpReverbDelay, 40}}},
+    {"reverb delay above", "mpReverbDelay=900\n", {{&mpReverbDelay, 200}}},
+    {"bass range above", "mpBassRange=500\n", {{&mpBassRange, 100}}},
+    {"depths clamped", "mpReverbDepth=101\nmpBassAmount=-3\nmpSurroundDepth=100\n",
+     {{&mpReverbDepth, 100}, {&mpBassAmount, 0}, {&mpSurroundDepth, 100}}},
+    {"surround delay on the last byte", "mpSurroundDelay=7", {{&mpSurroundDelay, 7}}},
+    {"a flag at 0 clears nothing", "mpFlagsOVERSAMPLING=0\nmpFlagsNOISE_REDUCTION=0\n", {{&mpFlags, FLAGS}}},
+    {"flags at 1 set their bits", "mpFlagsREVERB=1\nmpFlagsMEGABASS=1\nmpFlagsSURROUND=1\n",
+     {{&mpFlags, FLAGS | MODPLUG_ENABLE_REVERB | MODPLUG_ENABLE_MEGABASS | MODPLUG_ENABLE_SURROUND}}},
+    {"a flag other than 1 sets nothing", "mpFlagsREVERB=2\nmpFlagsSURROUND=-1\n", {{&mpFlags, FLAGS}}},
+    {"key inside a longer word", "hook_jump=7\nxxj_left=2\n", {{&JUMP_KEY, 7}, {&LEFT_BUTTON, 2}}},
+    {"value on the last byte is not found", "k_jump=5", {{&JUMP_KEY, -1}}},
+    {"value just before the last byte", "k_jump=55", {{&JUMP_KEY, 55}}},
+    {"button -1 keeps the default", "j_jump=-1\n", {{&JUMP_BUTTON, DEFAULT_JUMP_BUTTON}}},
+    {"button without a number reads 0", "j_pause=x\n", {{&PAUSE_BUTTON, 0}}},
+    {"a later key replaces one until the button is found", "k_up=1\nk_up=2\nj_up=4\nk_up=3\n",
+     {{&UP_KEY, 2}, {&UP_BUTTON, 4}}},
+    {"digits beyond int saturate", "mus_volume=99999999999999999999\nmpBassAmount=-99999999999999999999\n",
+     {{&_mus_volume_100_, 100}, {&mpBassAmount, 0}}},
+    {"a key with no value byte", "sfx_volume=", {{&_sfx_volume_100_, DEFAULT_SFX_VOLUME_100}}},
+    {"an empty buffer changes nothing", "", {{&JUMP_KEY, DEFAULT_JUMP_KEY}, {&UP_KEY, DEFAULT_UP_KEY}}},
+    {"a file without controls unassigns every key", "garbage", {{&JUMP_KEY, -1}, {&RIGHT_KEY, -1},
+                                                               {&JUMP_BUTTON, DEFAULT_JUMP_BUTTON}}},
+};
+
+TEST_F(SettingsTest, ReaderCases) {
+    for (const LoadCase& c : loadCases) {
+        SCOPED_TRACE(c.name);
+        resetSettings();
+        loadText(c.text);
+        for (auto [variable, value] : c.expect) EXPECT_EQ(*variable, value);
+    }
+}
+
+// In a test directory holding an old settings file, blockWrite puts
+// something in the way of the new one; the old file must survive.
+void expectOldFileKept(const std::function<void()>& blockWrite) {
+    std::ofstream("glimb3.cfg") << "mus_volume=42\n";
+    blockWrite();
+    _mus_volume_100_ = 77;
+    EXPECT_EQ(dumpConfig(), 0);
+    EXPECT_EQ(slurp("glimb3.cfg"), "mus_volume=42\n");
+    EXPECT_EQ(_mus_volume_100_, 77);   // the settings stay in effect
+}
+
+TEST_F(SettingsTest, TemporaryFileThatCannotBeCreatedLeavesTheOldFile) {
+    TempDir dir;
+    expectOldFileKept([] { std::filesystem::create_directory("glimb3.cfg.tmp"); });
+}
+
+TEST_F(SettingsTest, FullDiskLeavesTheOldFileAndNoTemporary) {
+    TempDir dir;
+    expectOldFileKept([] { std::filesystem::create_symlink("/dev/full", "glimb3.cfg.tmp"); });
+    EXPECT_FALSE(std::filesystem::is_symlink("glimb3.cfg.tmp"));
+}
+
+TEST_F(SettingsTest, ReadOnlyDirectoryLeavesTheOldFile) {
+    if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
+    TempDir dir;
+    expectOldFileKept([] { chmod(".", 0555); });
+    chmod(".", 0755);
+}
+
+}  // namespace
