@@ -1,0 +1,137 @@
+// Tones are built additively from their harmonics, so a low-pass "bright"
+// corner and its fall over the decay come for free and nothing aliases:
+// only harmonics below half the cycle length are summed. A detuned tone
+// is two voices of K-1 and K+1 cycles per K, which meet again after K
+// cycles; its loop is those K cycles, so the beating repeats seamlessly.
+#include "synth.h"
+
+#include "score.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double PAULA_CLOCK = 3546895.0;          // PAL, periods to Hz
+constexpr double PI = 3.14159265358979323846;
+constexpr int MAX_BYTES = 65535 * 2;
+
+// Amplitude of harmonic h in the wave's sine series (phase offsets aside).
+double harmonic(const SampleDef& s, int h) {
+    switch (s.wave) {
+        case Wave::Sine: return h == 1 ? 1.0 : 0.0;
+        case Wave::Triangle: return h % 2 ? ((h / 2) % 2 ? -1.0 : 1.0) / (h * h) : 0.0;
+        case Wave::Saw: return 1.0 / h;
+        case Wave::Square: return h % 2 ? 1.0 / h : 0.0;
+        case Wave::Pulse: return std::sin(PI * h * s.duty) / h;
+        default: return 0.0;
+    }
+}
+
+// Envelope shape shared by level and brightness: 1 at the attack's end,
+// falling to 0 over the decay.
+double fall(const SampleDef& s, double t) { return std::exp(-5.0 * std::max(0.0, t - s.attack) / s.decay); }
+
+double toneAt(const SampleDef& s, int cycle, long i, double t, bool sustained) {
+    double f = sustained ? 0.0 : fall(s, t);
+    double corner = s.brightEnd + (s.brightStart - s.brightEnd) * f;
+    double rates[2] = {1.0, 0.0};
+    int voices = 1;
+    if (s.detune) {
+        rates[0] = (s.detune - 1.0) / s.detune;
+        rates[1] = (s.detune + 1.0) / s.detune;
+        voices = 2;
+    }
+    double v = 0;
+    for (int k = 0; k < voices; k++) {
+        double phase = (double)i * rates[k] / cycle;
+        for (int h = 1; h * rates[k] < cycle / 2.0 - 0.5; h++) {
+            double a = harmonic(s, h);
+            if (a == 0) continue;
+            double q = h / corner;
+            a /= std::sqrt(1.0 + q * q * q * q);
+            v += s.wave == Wave::Pulse ? a * std::cos(2 * PI * h * phase) : a * std::sin(2 * PI * h * phase);
+        }
+    }
+    return v / voices;
+}
+
+std::vector<double> tone(const SampleDef& s, int& loopStart, int& loopLength) {
+    int cycle = 32 << (3 - s.range);
+    double rate = PAULA_CLOCK / notePeriod(12);   // tracker C-2, the middle octave
+    long period = s.detune ? (long)cycle * s.detune : cycle;
+    long head = (long)std::ceil((s.attack + s.decay) * rate);
+    long total;
+    if (s.sustain > 0) {
+        loopStart = (int)((head + period - 1) / period * period);
+        loopLength = (int)period;
+        total = loopStart + period;
+    } else {
+        loopStart = loopLength = 0;
+        total = (head + cycle - 1) / cycle * cycle;
+    }
+    if (total > MAX_BYTES) throw ScoreError{s.line, "sample " + s.name + " needs " + std::to_string(total) + " bytes, more than a module holds"};
+    std::vector<double> out(total);
+    for (long i = 0; i < total; i++) {
+        double t = i / rate;
+        bool sustained = s.sustain > 0 && i >= loopStart;
+        double level = t < s.attack ? t / s.attack : s.sustain + (1 - s.sustain) * fall(s, t);
+        if (sustained) level = s.sustain;
+        out[i] = level * toneAt(s, cycle, i, t, sustained);
+    }
+    return out;
+}
+
+std::vector<double> drum(const SampleDef& s) {
+    double rate = PAULA_CLOCK / notePeriod(DRUM_NOTE);
+    long total = (long)(s.decay * rate);
+    std::vector<double> out(total);
+    uint32_t seed = 12345;
+    for (char c : s.name) seed = seed * 31 + (unsigned char)c;
+    auto noise = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return (double)(int32_t)seed / 2147483648.0;
+    };
+    double phase = 0, n1 = 0, n2 = 0;
+    for (long i = 0; i < total; i++) {
+        double t = i / rate;
+        double env = std::exp(-5.0 * t / s.decay);
+        double white = noise();
+        double v = 0;
+        if (s.wave == Wave::Kick) {
+            double f = s.pitchEnd + (s.pitchStart - s.pitchEnd) * std::exp(-t / 0.03);
+            phase += f / rate;
+            v = std::sin(2 * PI * phase) * env + (t < 0.003 ? 0.3 * white : 0.0);
+        } else if (s.wave == Wave::Snare) {
+            phase += s.pitchStart / rate;
+            double body = std::exp(-5.0 * t / (0.4 * s.decay));
+            v = 0.7 * (white - 0.5 * n1) * env + 0.5 * std::sin(2 * PI * phase) * body;
+        } else {
+            // Two first differences leave the hiss and drop the rumble.
+            v = (white - 2 * n1 + n2) * 0.5 * env;
+        }
+        n2 = n1;
+        n1 = white;
+        out[i] = v;
+    }
+    return out;
+}
+
+}  // namespace
+
+SampleData synthesize(const SampleDef& def) {
+    SampleData sd;
+    std::vector<double> v = isDrum(def) ? drum(def) : tone(def, sd.loopStart, sd.loopLength);
+    if (v.size() % 2) v.push_back(0);
+    if (sd.loopLength == 0) {
+        // A one-shot fades to silence over its last tenth so it never clicks.
+        size_t tail = std::max<size_t>(v.size() / 10, 2);
+        for (size_t k = 0; k < tail && k < v.size(); k++) v[v.size() - 1 - k] *= (double)k / tail;
+    }
+    double peak = 1e-9;
+    for (double x : v) peak = std::max(peak, std::fabs(x));
+    sd.data.resize(v.size());
+    for (size_t i = 0; i < v.size(); i++) sd.data[i] = (int8_t)std::lround(v[i] / peak * 127.0);
+    sd.data[0] = sd.data[1] = 0;
+    return sd;
+}

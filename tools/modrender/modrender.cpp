@@ -1,0 +1,139 @@
+// modrender: plays modules through libmodplug with the game's mixer
+// settings (22050 Hz, 16-bit stereo, oversampling and noise reduction,
+// linear resampling, no looping) and writes one pass as a WAV file.
+//   modrender IN.mod OUT.wav
+//   modrender OUTDIR        every module of ./data/music.zda to OUTDIR/NAME.wav
+// Prints each file's length in seconds.
+#include "res/files.h"
+#include "res/zda.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <cstdlib>
+#include <libmodplug/modplug.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int RATE = 22050;
+constexpr long MAX_SECONDS = 20 * 60;   // a pass that never ends is a broken module
+
+void le(std::vector<unsigned char>& out, uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; i++) out.push_back((unsigned char)(v >> (8 * i)));
+}
+
+// The whole pass as interleaved 16-bit stereo, or false if libmodplug
+// refuses the data or the pass does not end.
+bool render(const unsigned char* data, long size, std::vector<unsigned char>& pcm) {
+    ModPlug_Settings s;
+    ModPlug_GetSettings(&s);
+    s.mFlags = MODPLUG_ENABLE_OVERSAMPLING | MODPLUG_ENABLE_NOISE_REDUCTION;
+    s.mChannels = 2;
+    s.mBits = 16;
+    s.mFrequency = RATE;
+    s.mResamplingMode = MODPLUG_RESAMPLE_LINEAR;
+    s.mLoopCount = 0;
+    ModPlug_SetSettings(&s);
+    ModPlugFile* m = ModPlug_Load(data, (int)size);
+    if (!m) return false;
+    unsigned char buf[4096];
+    int n;
+    while ((n = ModPlug_Read(m, buf, sizeof buf)) > 0 && (long)pcm.size() < MAX_SECONDS * RATE * 4)
+        pcm.insert(pcm.end(), buf, buf + n);
+    ModPlug_Unload(m);
+    return n == 0;
+}
+
+bool writeWav(const std::string& path, const std::vector<unsigned char>& pcm) {
+    std::vector<unsigned char> out;
+    out.insert(out.end(), {'R', 'I', 'F', 'F'});
+    le(out, 36 + (uint32_t)pcm.size(), 4);
+    out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    le(out, 16, 4);
+    le(out, 1, 2);            // PCM
+    le(out, 2, 2);            // stereo
+    le(out, RATE, 4);
+    le(out, RATE * 4, 4);
+    le(out, 4, 2);            // bytes per frame
+    le(out, 16, 2);
+    out.insert(out.end(), {'d', 'a', 't', 'a'});
+    le(out, (uint32_t)pcm.size(), 4);
+    out.insert(out.end(), pcm.begin(), pcm.end());
+    std::string tmp = path + ".tmp";
+    FILE* f = fopen(tmp.c_str(), "wb");
+    bool ok = f && fwrite(out.data(), 1, out.size(), f) == out.size();
+    if (f && fclose(f) != 0) ok = false;
+    if (!ok || rename(tmp.c_str(), path.c_str()) != 0) {
+        remove(tmp.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool renderTo(const std::string& name, const unsigned char* data, long size, const std::string& out) {
+    std::vector<unsigned char> pcm;
+    if (!render(data, size, pcm)) {
+        fprintf(stderr, "modrender: %s does not play as a module that ends\n", name.c_str());
+        return false;
+    }
+    if (!writeWav(out, pcm)) {
+        fprintf(stderr, "modrender: cannot write %s\n", out.c_str());
+        return false;
+    }
+    printf("%s: %.2f s\n", out.c_str(), pcm.size() / 4.0 / RATE);
+    return true;
+}
+
+int renderFile(const char* in, const char* out) {
+    long size = 0;
+    unsigned char* data = loadBINFile(in, &size);
+    if (!data) {
+        fprintf(stderr, "modrender: cannot read %s\n", in);
+        return 1;
+    }
+    bool ok = renderTo(in, data, size, out);
+    free(data);
+    return ok ? 0 : 1;
+}
+
+int renderArchive(const std::string& dir) {
+    openArchives();
+    const unsigned char* h = zda_full_header[ZDA_MUSIC];
+    if (!h) {
+        fprintf(stderr, "modrender: cannot read ./data/music.zda\n");
+        return 1;
+    }
+    long count = (long)(h[4] | h[5] << 8 | h[6] << 16 | (uint32_t)h[7] << 24);
+    int failed = 0, rendered = 0;
+    for (long i = 0; i < count; i++) {
+        char name[ZDA_NAME_SIZE];
+        memcpy(name, h + ZDA_PREFIX_SIZE + ZDA_RECORD_SIZE * i, ZDA_NAME_SIZE);
+        name[ZDA_NAME_SIZE - 1] = 0;
+        std::string entry = name;
+        if (entry.size() < 5 || entry.compare(entry.size() - 4, 4, ".mod") != 0) continue;
+        long size = 0;
+        unsigned char* data = uncompressZDA(ZDA_MUSIC, name, &size);
+        if (!data) {
+            fprintf(stderr, "modrender: cannot read %s from music.zda\n", name);
+            failed++;
+            continue;
+        }
+        if (!renderTo(entry, data, size, dir + "/" + entry.substr(0, entry.size() - 4) + ".wav")) failed++;
+        free(data);
+        rendered++;
+    }
+    closeArchives();
+    if (rendered == 0) fprintf(stderr, "modrender: music.zda holds no modules\n");
+    return failed || rendered == 0 ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3) return renderFile(argv[1], argv[2]);
+    if (argc == 2) return renderArchive(argv[1]);
+    fprintf(stderr, "usage: modrender IN.mod OUT.wav\n       modrender OUTDIR\n");
+    return 1;
+}
