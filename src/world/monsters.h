@@ -6,7 +6,6 @@
 
 #include "world/figure.h"
 
-constexpr int MAX_MONST = 16;      // historic constant; not the table size
 constexpr int MONST_SLOTS = 32;    // size of monst
 
 constexpr int MASKY = 1;
@@ -15,8 +14,7 @@ constexpr int WINGEDEYE = 3;
 constexpr int WINGEDEYE_STOMPED = 4;
 constexpr int ACIDFISH = 5;
 constexpr int SKULL = 6;
-constexpr int MINE_BLAST = 7;      // no marker creates it
-constexpr int MONSTER_KINDS = 7;
+constexpr int MONSTER_KINDS = 7;   // kind 7, a mine's blast, has no marker
 
 struct Monster {
     int x;          // world pixels, left edge
@@ -25,7 +23,7 @@ struct Monster {
     int savedDx;    // pixels per frame: the skull's direction when stunned
     int fall;       // falls fall / 3 pixels per frame; 3 after landing
     int anim;       // frames since creation or the last stomp
-    int kind;       // MASKY ... MINE_BLAST
+    int kind;       // MASKY ... SKULL, or 7
     int active;     // 0/1: slot in use
     int stompable;  // 0/1: the figure can stomp it
     int hits;       // stomps taken (skull)
