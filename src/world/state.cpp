@@ -2,11 +2,15 @@
 // LIVES_MAX; every hundred points crossed gives one extra life per call.
 #include "world/state.h"
 
+#include <cstdlib>
+#include <cstring>
+
 #include "world/anims.h"
 #include "world/deaths.h"
 #include "world/level.h"
 #include "world/map.h"
 #include "world/monsters.h"
+#include "world/platforms.h"
 #include "world/sfx.h"
 
 int score = 0;
@@ -83,4 +87,47 @@ void initLife() {
     pushForce = 0;
     killMonsters();
     clearAnims();
+}
+
+void saveWorld(WorldSnapshot* w) {
+    *w = {score,     lives,    level,    stars,      door,       checkpoint, startx,    starty,
+          startf,    timeLeft, airLeft,  step,       last_left,  last_right, pushForce, inWater,
+          {},        mapLength, {},      {},         monst,      platforms,  pcount,    aos};
+    memcpy(w->messageString.data(), messageString, MESSAGE_SIZE);
+    if (mapData && mapOri) {
+        w->mapData.assign(mapData, mapData + mapLength * MAP_ROWS);
+        w->mapOri.assign(mapOri, mapOri + mapLength * MAP_ROWS);
+    }
+}
+
+int restoreWorld(const WorldSnapshot* w) {
+    size_t cells = w->mapData.size();
+    if ((size_t)mapLength * MAP_ROWS != cells || !mapData || !mapOri) {
+        int* data = cells ? (int*)malloc(sizeof(int) * cells) : nullptr;
+        int* ori = cells ? (int*)malloc(sizeof(int) * cells) : nullptr;
+        if (cells && (!data || !ori)) {
+            free(data);
+            free(ori);
+            return -1;
+        }
+        freeMap();
+        mapData = data;
+        mapOri = ori;
+    }
+    mapLength = w->mapLength;
+    if (cells) {
+        memcpy(mapData, w->mapData.data(), sizeof(int) * cells);
+        memcpy(mapOri, w->mapOri.data(), sizeof(int) * cells);
+    }
+    score = w->score, lives = w->lives, level = w->level, stars = w->stars;
+    door = w->door, checkpoint = w->checkpoint;
+    startx = w->startx, starty = w->starty, startf = w->startf;
+    timeLeft = w->timeLeft, airLeft = w->airLeft, step = w->step;
+    last_left = w->last_left, last_right = w->last_right, pushForce = w->pushForce, inWater = w->inWater;
+    memcpy(messageString, w->messageString.data(), MESSAGE_SIZE);
+    monst = w->monst;
+    platforms = w->platforms;
+    pcount = w->pcount;
+    aos = w->aos;
+    return 0;
 }

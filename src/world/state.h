@@ -4,8 +4,13 @@
 // score and lives. The map lives in map.h, the figure's walking flags in
 // figure.h and the records in monsters.h, platforms.h and anims.h.
 #pragma once
+#include <array>
+#include <vector>
 
+#include "world/anims.h"
 #include "world/figure.h"
+#include "world/monsters.h"
+#include "world/platforms.h"
 
 constexpr int SCORE_MAX = 9999;      // points
 constexpr int LIVES_MAX = 99;
@@ -38,6 +43,27 @@ int addScore2(int points, int giveLife);
 void addLife();
 // A ring was eaten: one point, one ring less; the last ring opens the door.
 void eatStar(Figure* figure);
+// Every world global in one record: what a solver or a desync check saves
+// and puts back. The figure record belongs to its caller and is copied there.
+struct WorldSnapshot {
+    int score, lives, level, stars, door, checkpoint;
+    int startx, starty, startf, timeLeft, airLeft, step;
+    int last_left, last_right, pushForce, inWater;
+    std::array<char, MESSAGE_SIZE> messageString;
+    int mapLength;
+    std::vector<int> mapData, mapOri;  // mapLength * MAP_ROWS cells each
+    std::array<Monster, MONST_SLOTS> monst;
+    std::array<Platform, MAX_PLATFORMS> platforms;
+    int pcount;
+    std::array<Anim, MAX_ANIMS> aos;
+};
+
+// Copies every world global into snapshot.
+void saveWorld(WorldSnapshot* snapshot);
+// Puts every world global back as saved, the map arrays included; 0 on
+// success, -1 when the map cannot be allocated (the world is then unchanged).
+int restoreWorld(const WorldSnapshot* snapshot);
+
 // Resets for a new game: score, lives, level and the message. The session
 // resets its own part (menu cursor, hiscore rank, title scroller) beside it.
 void initVars0();

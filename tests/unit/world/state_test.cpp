@@ -8,7 +8,9 @@
 #include "world/anims.h"
 #include "world/figure.h"
 #include "world/map.h"
+#include "world/deaths.h"
 #include "world/monsters.h"
+#include "world/platforms.h"
 #include "world/sfx.h"
 #include "world/state.h"
 
@@ -160,6 +162,47 @@ TEST_F(StateTest, ResetsOfANewGameASessionAndALife) {
     EXPECT_EQ(stars, 0);
     EXPECT_EQ(step, 0);
     EXPECT_EQ(last_left, 0);
+}
+
+// Each global gets its own value, so a field saved or restored into the
+// wrong place shows.
+void scribble(int base) {
+    int* globals[] = {&score, &lives, &level, &stars, &door, &checkpoint, &startx, &starty,
+                      &startf, &timeLeft, &airLeft, &step, &last_left, &last_right, &pushForce, &inWater, &pcount};
+    for (int i = 0; i < 17; i++) *globals[i] = base + i;
+    snprintf(messageString, MESSAGE_SIZE, "MESSAGE %d", base);
+    for (int i = 0; i < MONST_SLOTS; i++) monst[i] = {base, i, 1, 2, 3, 4, 5, base & 1, 6, 7};
+    for (int i = 0; i < MAX_PLATFORMS; i++) platforms[i] = {base, i, 1};
+    for (int i = 0; i < MAX_ANIMS; i++) aos[i] = {base, i, 3, 4, base & 1};
+    freeMap();
+    mapLength = 2 + base % 3;
+    mapData = static_cast<int*>(malloc(sizeof(int) * MAP_ROWS * mapLength));
+    mapOri = static_cast<int*>(malloc(sizeof(int) * MAP_ROWS * mapLength));
+    for (int i = 0; i < MAP_ROWS * mapLength; i++) mapData[i] = base + i, mapOri[i] = base - i;
+}
+
+TEST_F(StateTest, ASnapshotPutsBackEveryWorldGlobal) {
+    scribble(100);
+    WorldSnapshot first, second, back;
+    saveWorld(&first);
+    scribble(201);
+    saveWorld(&second);
+    ASSERT_EQ(restoreWorld(&first), 0);
+    saveWorld(&back);
+    EXPECT_EQ(mapLength, 3);
+    EXPECT_EQ(score, 100);
+    EXPECT_EQ(pcount, 116);
+    EXPECT_STREQ(messageString, "MESSAGE 100");
+    EXPECT_EQ(back.mapData, first.mapData);
+    EXPECT_EQ(back.mapOri, first.mapOri);
+    const size_t scalars = offsetof(WorldSnapshot, mapLength) + sizeof(int);  // the padding after is not compared
+    EXPECT_EQ(memcmp(&back, &first, scalars), 0);
+    EXPECT_EQ(memcmp(&back.monst, &first.monst, sizeof first.monst), 0);
+    EXPECT_EQ(memcmp(&back.platforms, &first.platforms, sizeof first.platforms), 0);
+    EXPECT_EQ(back.pcount, first.pcount);
+    EXPECT_EQ(memcmp(&back.aos, &first.aos, sizeof first.aos), 0);
+    EXPECT_NE(memcmp(&second, &first, scalars), 0);
+    pcount = 0;  // the scribbled count is no table size
 }
 
 }  // namespace
