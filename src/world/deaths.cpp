@@ -14,8 +14,6 @@ int inWater = 0;
 
 static constexpr int FLUNG_DY = -16;     // quarter pixels: the leap of a death without animation
 static constexpr int AIR_REFILL_BELOW = 619;
-static constexpr int MSG_TIME_UP = 52;
-static constexpr int MSG_DROWNED = 53;
 static constexpr int LOWEST_Y = MAP_HEIGHT - CELL_SIZE;  // pixels: a figure standing on the map's bottom
 
 static void setMessage(const char* message) {

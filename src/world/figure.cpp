@@ -25,11 +25,6 @@ static constexpr int FALL_OUT_Y = 251; // pixels: below this the figure has left
 static constexpr int GONE_Y = 2501;    // pixels: a dying figure is gone here
 static constexpr int PUSH_FRAMES = 4;
 
-static constexpr int MSG_IMPALED = 0;
-static constexpr int MSG_FELL = 1;
-static constexpr int MSG_SMASHED = 2;
-static constexpr int MSG_BLOWN_UP = 3;
-
 static constexpr int SEA_MINE = 140;
 static constexpr int EXTRA_LIFE = 26;
 static constexpr int RING = 41;

@@ -14,7 +14,6 @@ int pcount = 0;
 
 static constexpr int TOP_Y = 0;       // pixels: platforms turn at the top row
 static constexpr int BOTTOM_Y = 176;  // pixels: and at the bottom row
-static constexpr int MSG_SMASHED = 2;
 
 int addPlatform(int x, int y) {
     if (pcount >= MAX_PLATFORMS) return -1;
