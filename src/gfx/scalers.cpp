@@ -31,11 +31,12 @@ void widenRow24(const uint8_t* __restrict src, uint32_t* __restrict out, int n) 
     }
 }
 
+// The widened values are clean 24-bit numbers (every scaler's output is
+// one, means included), so no masking is needed on the way back.
 void narrowRow24(const uint32_t* __restrict in, uint8_t* __restrict dst, int n) {
     for (int i = 0; i < n / 4; i++, in += 4, dst += 12) {
-        uint64_t p2 = in[2] & 0xffffff;
-        *(px64*)dst = (in[0] & 0xffffff) | ((uint64_t)(in[1] & 0xffffff) << 24) | (p2 << 48);
-        *(px32*)(dst + 8) = (uint32_t)(p2 >> 16) | (in[3] << 8);
+        *(px64*)dst = in[0] | ((uint64_t)in[1] << 24) | ((uint64_t)in[2] << 48);
+        *(px32*)(dst + 8) = (in[2] >> 16) | (in[3] << 8);
     }
 }
 
