@@ -1,9 +1,10 @@
 # Thin wrapper over cmake: the build tree is build/, the game and the
 # tools land in build/, the archives in build/data/.
 BUILD ?= build
+SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test bench preview render-music clean
+.PHONY: deps configure build run test test-plain test-sanitize bench preview render-music clean
 
 deps:
 	./scripts/install-deps.sh
@@ -17,8 +18,17 @@ build: deps configure
 run: build
 	cd $(BUILD) && ./glimb3 $(ARGS)
 
-test: build
+# Every test, then every test but the real-window ones again under the
+# address and undefined-behaviour sanitizers.
+test: test-plain test-sanitize
+
+test-plain: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+test-sanitize: deps
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DG3_SANITIZE=ON >/dev/null
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS) -LE e2e
 
 bench: build
 	./bench/run.sh $(BUILD)
@@ -30,4 +40,4 @@ render-music: build
 	cmake --build $(BUILD) --target render-music
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD)
