@@ -8,18 +8,13 @@
 #include <utility>
 #include <vector>
 
+#include "play_fixture.h"
 #include "world/anims.h"
 #include "world/figure.h"
 #include "world/map.h"
 #include "world/sfx.h"
 
 namespace {
-
-std::vector<int> sounds;
-int recordSound(int id) {
-    sounds.push_back(id);
-    return 0;
-}
 
 struct AnimsTest : ::testing::Test {
     static constexpr int COLUMNS = 10;
@@ -31,7 +26,7 @@ struct AnimsTest : ::testing::Test {
         mapData = static_cast<int*>(calloc(COLUMNS * MAP_ROWS, sizeof(int)));
         mapOri = static_cast<int*>(calloc(COLUMNS * MAP_ROWS, sizeof(int)));
         clearAnims();
-        sounds.clear();
+        recordedSounds.clear();
         sfxSink = recordSound;
     }
     void TearDown() override {
@@ -122,7 +117,7 @@ TEST_F(AnimsTest, APushedBlockHoldsBothCellsThenArrives) {
     EXPECT_EQ(getBlock(4, 5), PUSH_BLOCK);
     EXPECT_EQ(getMapOri(4, 5), 41);
     EXPECT_EQ(active(), 0);
-    EXPECT_TRUE(sounds.empty());
+    EXPECT_TRUE(recordedSounds.empty());
 }
 
 TEST_F(AnimsTest, APushedBlockWithNothingBelowFallsAndLandsWithOneKrack) {
@@ -137,7 +132,7 @@ TEST_F(AnimsTest, APushedBlockWithNothingBelowFallsAndLandsWithOneKrack) {
     settle();
     for (int r = 5; r < 8; r++) EXPECT_EQ(getBlock(2, r), 0) << r;
     EXPECT_EQ(getBlock(2, 8), PUSH_BLOCK);
-    EXPECT_EQ(sounds, std::vector<int>{SFX_KRACK});
+    EXPECT_EQ(recordedSounds, std::vector<int>{SFX_KRACK});
 }
 
 TEST_F(AnimsTest, SlidingTheLowerBlockOfAStackDropsTheUpperOne) {
@@ -150,7 +145,7 @@ TEST_F(AnimsTest, SlidingTheLowerBlockOfAStackDropsTheUpperOne) {
     EXPECT_EQ(getBlock(3, 5), PUSH_BLOCK);
     EXPECT_EQ(getBlock(3, 4), 0);
     EXPECT_EQ(getMapOri(3, 4), 0);
-    EXPECT_EQ(sounds, std::vector<int>{SFX_KRACK});
+    EXPECT_EQ(recordedSounds, std::vector<int>{SFX_KRACK});
 }
 
 TEST_F(AnimsTest, AFallReservesItsCellsAtOnceAndKeepsTheUnderlay) {

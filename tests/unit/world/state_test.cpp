@@ -1,14 +1,15 @@
-// Score, lives and rings at their limits, and the resets.
+// Score, lives and rings at their limits, the resets and the world snapshot.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
+#include "play_fixture.h"
 #include "world/anims.h"
+#include "world/deaths.h"
 #include "world/figure.h"
 #include "world/map.h"
-#include "world/deaths.h"
 #include "world/monsters.h"
 #include "world/platforms.h"
 #include "world/sfx.h"
@@ -16,16 +17,10 @@
 
 namespace {
 
-std::vector<int> sounds;
-int recordSound(int id) {
-    sounds.push_back(id);
-    return 0;
-}
-
 struct StateTest : ::testing::Test {
     void SetUp() override {
         initVars();
-        sounds.clear();
+        recordedSounds.clear();
         sfxSink = recordSound;
     }
     void TearDown() override {
@@ -46,11 +41,11 @@ TEST_F(StateTest, ScoreAndLivesAtTheirLimits) {
         SCOPED_TRACE(testing::Message() << k.score << " + " << k.points);
         score = k.score;
         lives = k.lives;
-        sounds.clear();
+        recordedSounds.clear();
         addScore(k.points);
         EXPECT_EQ(score, k.scoreAfter);
         EXPECT_EQ(lives, k.livesAfter);
-        EXPECT_EQ(sounds, std::vector<int>(k.livesAfter - k.lives, SFX_TADA));
+        EXPECT_EQ(recordedSounds, std::vector<int>(k.livesAfter - k.lives, SFX_TADA));
     }
 }
 
@@ -59,7 +54,7 @@ TEST_F(StateTest, AddScore2TellsACrossingAndGivesTheLifeOnlyWhenAsked) {
     EXPECT_EQ(addScore2(40, 0), 1);
     EXPECT_EQ(score, 1020);
     EXPECT_EQ(lives, START_LIVES);
-    EXPECT_TRUE(sounds.empty());
+    EXPECT_TRUE(recordedSounds.empty());
     EXPECT_EQ(addScore2(40, 1), 0);
     EXPECT_EQ(addScore2(40, 1), 1);
     EXPECT_EQ(lives, START_LIVES + 1);
@@ -75,7 +70,7 @@ TEST_F(StateTest, AnExtraLifeStopsAt99) {
     EXPECT_EQ(lives, 99);
     addLife();
     EXPECT_EQ(lives, 99);
-    EXPECT_EQ(sounds, std::vector<int>{SFX_TADA});
+    EXPECT_EQ(recordedSounds, std::vector<int>{SFX_TADA});
 }
 
 struct RingTest : StateTest {
@@ -101,16 +96,16 @@ TEST_F(RingTest, TheLastRingOpensTheDoorInTheWorkingMap) {
     EXPECT_EQ(stars, 1);
     EXPECT_EQ(score, 1);
     EXPECT_EQ(doorCells(), (std::vector<int>{38, 39, 58, 59}));
-    EXPECT_TRUE(sounds.empty());
+    EXPECT_TRUE(recordedSounds.empty());
     eatStar(&fig);
     EXPECT_EQ(stars, 0);
     EXPECT_EQ(doorCells(), (std::vector<int>{27, 28, 47, 48}));
     EXPECT_EQ(getMapOri(7, 10), 59);
     EXPECT_EQ(fig.atClosedDoor, 0);
-    EXPECT_EQ(sounds, std::vector<int>{SFX_KLACK});
+    EXPECT_EQ(recordedSounds, std::vector<int>{SFX_KLACK});
     eatStar(&fig);
     EXPECT_EQ(stars, -1);
-    EXPECT_EQ(sounds, std::vector<int>{SFX_KLACK});
+    EXPECT_EQ(recordedSounds, std::vector<int>{SFX_KLACK});
 }
 
 TEST_F(RingTest, AtTheScoreCapARingStillCounts) {
