@@ -1,0 +1,160 @@
+// Frame composition. The message rules read only the figure's flags, the
+// lives, the message text and the frame count, so a death, the level
+// start and the pause menu each decide darkening and text in one place.
+#include "view/frame.h"
+
+#include <cstring>
+
+#include "app/app.h"
+#include "app/fps.h"
+#include "flow/session.h"
+#include "gfx/blocks.h"
+#include "gfx/font.h"
+#include "gfx/image.h"
+#include "gfx/video.h"
+#include "view/sprites.h"
+#include "view/tiles.h"
+#include "world/deaths.h"
+#include "world/messages.h"
+#include "world/state.h"
+
+static constexpr int MSG_HURRY = 9;
+static constexpr int MSG_OXYGEN = 10;
+static constexpr int MSG_PAUSE = 11;
+static constexpr int MSG_PAUSE_ITEMS = 12;   // SUICIDE, GO ON, EXIT
+static constexpr int MSG_RUN = 15;
+static constexpr int MSG_FORGOT_RINGS = 16;
+static constexpr int MSG_SUICIDE_HINT = 17;
+static constexpr int MSG_PRESS_START = 18;
+static constexpr int MSG_TITLE_ITEMS = 19;   // NEW GAME, CONTINUE, HISCORES, OPTIONS
+static constexpr int MSG_EXIT = 14;
+
+static constexpr int MESSAGE_Y = 96;
+static constexpr int HINT_Y = 120;
+static constexpr int PAUSE_ITEM_Y = 124;
+static constexpr int MENU_STEP = 18;         // pixels between the items of both menus
+static constexpr int TITLE_ITEM_Y = 104;
+static constexpr int TITLE_PROMPT_Y = 128;
+static constexpr int TITLE_VERSION_Y = 208;
+static constexpr int CREDITS_Y = 196;
+static constexpr int LOGO_RAISE = 56;        // pixels the logo sits above the screen's centre
+
+static bool blinkOff(int frameCount) { return (frameCount & BLINK_BIT) != 0; }
+
+static void drawBackdrop() {
+    if (!background) {
+        fillRect(screen, 0, 0, SCREEN_W, SCREEN_H, BLACK);
+        return;
+    }
+    drawLoop(background, step >> 1);
+    fillRect(screen, 0, GAME_AREA_H, SCREEN_W, SCREEN_H - GAME_AREA_H, BLACK);
+}
+
+static void drawBar(int y, int value, int full, Uint32 colour, Uint32 rest) {
+    int w = value * BAR_W / full;
+    fillRect(screen, BAR_X, y, w, BAR_H, colour);
+    fillRect(screen, BAR_X + w, y, BAR_W - w, BAR_H, rest);
+}
+
+static void drawBars() {
+    drawTextAt(screen, messageText(MSG_HURRY), 4, 196, font);
+    drawBar(TIME_BAR_Y, timeLeft, LIFE_TIME, RED, DRED);
+    drawTextAt(screen, messageText(MSG_OXYGEN), 4, 206, font);
+    drawBar(AIR_BAR_Y, airLeft, FULL_AIR, BLUE, DBLUE);
+}
+
+static void drawWorld(int frameCount, const Figure* figure) {
+    drawTiles(frameCount, 0);
+    drawPlatforms();
+    drawMonsters();
+    drawAnimations();
+    if (frameCount > INTRO_FRAMES) drawFigure(figure);
+    drawTiles(frameCount, 1);
+}
+
+static void drawIcon(int id, int x) { blitImage(blocks[id], x, STATUS_Y, screen); }
+
+static int ringIcon() { return stars >= 2 ? 17 : stars == 1 ? 18 : 19; }
+
+static void drawStatusLine() {
+    drawIcon(24, 16);
+    drawTextAt(screen, "X", 40, STATUS_Y, fontbig);
+    drawNumberAt(screen, lives, 64, STATUS_Y, 2, 1, fontbig);
+    drawIcon(42, 104);
+    drawNumberAt(screen, score, 124, STATUS_Y, 4, 1, fontbig);
+    drawIcon(41, 196);
+    drawNumberAt(screen, stars, 216, STATUS_Y, 2, 1, fontbig);
+    drawIcon(ringIcon(), 256);
+    drawNumberAt(screen, level, 276, STATUS_Y, 2, 1, fontbig);
+}
+
+// The texts of a menu from y down, one item a line; the selected one blinks.
+static void drawMenu(const int* messages, int count, int y, int frameCount) {
+    for (int item = 1; item <= count; item++, y += MENU_STEP) {
+        if (item == workflow && blinkOff(frameCount)) continue;
+        drawTextCenterAt(screen, messageText(messages[item - 1]), y, fontbig);
+    }
+}
+
+static void drawMessages(int frameCount, const Figure* figure) {
+    bool alive = lives > 0, active = figure->active, dying = figure->dying, ownDeath = figure->deathAnim != 0;
+    bool message = messageString[0] != 0, starting = frameCount <= INTRO_FRAMES;
+    bool deathShown = alive && message && (!active || dying);
+    if ((alive && message && (!active || (dying && !ownDeath))) || starting || paused) darken();
+    if (paused) {
+        static constexpr int items[] = {MSG_PAUSE_ITEMS, MSG_PAUSE_ITEMS + 1, MSG_EXIT};
+        drawTextCenterAt(screen, messageText(MSG_PAUSE), MESSAGE_Y, fontbig);
+        drawMenu(items, 3, PAUSE_ITEM_Y, frameCount);
+        return;
+    }
+    if (escape) return;
+    if (!blinkOff(frameCount)) {
+        if (deathShown)
+            drawTextCenterAt(screen, messageString, MESSAGE_Y, fontbig);
+        else if (starting)
+            drawTextCenterAt(screen, messageText(MSG_RUN), MESSAGE_Y, fontbig);
+    }
+    if (figure->atClosedDoor && active && !dying) {
+        drawTextCenterAt(screen, messageText(MSG_FORGOT_RINGS), MESSAGE_Y, fontbig);
+        drawTextCenterAt(screen, messageText(MSG_SUICIDE_HINT), HINT_Y, font);
+    }
+}
+
+// The credits line from scrollidx, moving half a pixel a frame; an index
+// past the text's end shows nothing rather than reading beyond it.
+static void drawCredits() {
+    const char* text = scroller ? scroller : messageText(MSG_CREDITS);
+    if (scrollidx < 0 || scrollidx >= (int)strlen(text)) return;
+    drawTextNAt(screen, text + scrollidx, CREDITS_SHOWN, -(scrolldx / 2), CREDITS_Y, font);
+}
+
+static void drawTitle(int frameCount) {
+    if (workflow < 0) return;
+    if (logo) blitImage(logo, (SCREEN_W - logo->w) >> 1, ((SCREEN_H - logo->h) >> 1) - LOGO_RAISE, screen);
+    drawTextCenterAt(screen, VERSION_LINE, TITLE_VERSION_Y, fontbig);
+    drawCredits();
+    if (workflow == 0) {
+        if (!blinkOff(frameCount)) drawTextCenterAt(screen, messageText(MSG_PRESS_START), TITLE_PROMPT_Y, fontbig);
+        return;
+    }
+    static constexpr int items[] = {MSG_TITLE_ITEMS, MSG_TITLE_ITEMS + 1, MSG_TITLE_ITEMS + 2, MSG_TITLE_ITEMS + 3,
+                                    MSG_EXIT};
+    drawMenu(items, 5, TITLE_ITEM_Y, frameCount);
+}
+
+void drawScreen(int frameCount, const Figure* figure, int present) {
+    if (!skipFrame) {
+        drawBackdrop();
+        if (level > 0) drawBars();
+        drawWorld(frameCount, figure);
+        if (level != 0) {
+            drawStatusLine();
+            if (frameCount >= 0) drawMessages(frameCount, figure);
+        } else {
+            drawTitle(frameCount);
+        }
+    }
+    if (!present) return;
+    if (!skipFrame) flipScreen();
+    controlFPS();
+}

@@ -1,0 +1,26 @@
+// The tile view: the two map layers seen through the 320x192 game area,
+// with the animated water surface and sea mines, and the background that
+// repeats sideways and scrolls at half the speed of the map. Every cell
+// is read through the map's bounds-checked accessor, so a map shorter than
+// the view and a scroll position of -1 draw only what exists.
+#pragma once
+#include <SDL.h>
+
+constexpr int VIEW_COLUMNS = 21;   // map columns a frame reads, the partly visible one included
+constexpr int MINE_CELL = 140;     // the sea mine: drawn with one of MINE_FRAMES images
+constexpr int MINE_FIRST_IMAGE = 220;
+constexpr int MINE_FRAMES = 3;
+constexpr int WATER_LEFT = 160;    // the two surface cells drawn from wblocks
+constexpr int WATER_RIGHT = 161;
+
+// Draws every visible cell of the map's layer plan (0 behind the sprites,
+// 1 in front) onto screen; frameCount picks the water and mine phases.
+void drawTiles(int frameCount, int plan);
+// Block image id at world (x, y) when the cell is at least partly inside
+// the game area; nothing for an id without an image.
+void drawBlock(int x, int y, int id);
+// Water image wblocks[2 * phase + kind] at world (x, y), visible as drawBlock.
+void drawWBlock(int x, int y, int phase, int kind);
+// Copies of image side by side across the width of screen, starting offset
+// pixels into it (any offset, negative too); nothing for a null or empty image.
+void drawLoop(SDL_Surface* image, int offset);
