@@ -56,12 +56,12 @@ expect() {
 }
 expect unknown  '5s/^..../..Q./'             "$T/unknown.txt:5:3: unknown character 'Q'"
 expect highid   '1a legend Q 241'             "$T/highid.txt:2:10: block id 241 is above 240"
-expect nostart  's/^@/./'                    "$T/nostart.txt:2: no start marker"
+expect nostart  's/^@/./'                    "$T/nostart.txt:2:1: no start marker"
 expect nodoor   's/\[\]/../; s/{}/../'       "$T/nodoor.txt:12:2: rings but no open exit door"
 expect halfdoor 's/{}/{./'                   "$T/halfdoor.txt:12:9: the exit door is not a full 2x2"
-expect rows     '3d'                         "the map has 11 rows, a level has 12"
-expect width    '5s/$/./'                    "$T/width.txt:5: row 3 has 11 cells, row 1 has 10"
-expect extra    '$a ##########'              "$T/extra.txt:15: text after the 12 rows"
+expect rows     '3d'                         "rows.txt:13:1: the map has 11 rows, a level has 12"
+expect width    '5s/$/./'                    "$T/width.txt:5:11: row 3 has 11 cells, row 1 has 10"
+expect extra    '$a ##########'              "$T/extra.txt:15:1: text after the 12 rows"
 expect twice    '1a legend o 41\nlegend o 40' "$T/twice.txt:3:8: 'o' is already in the legend at line 2"
 
 # Sixty-six platforms: the 65th in file order (column by column) is named.

@@ -6,6 +6,7 @@
 //   levtool build IN.txt OUT.bin   compile (the file is written whole or not at all)
 //   levtool dump IN.bin            print the level as text; dump then build gives the same bytes
 //   levtool check IN.txt           also check the level's rules; exit status 1 on any problem
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -74,7 +75,7 @@ constexpr bool legendsApart() {
 static_assert(legendsApart());
 
 struct Problem {
-    int line, col;  // 1-based; col 0 for a whole line
+    int line, col;  // 1-based; col 1 for a whole line
     std::string text;
 };
 
@@ -90,12 +91,8 @@ struct Report {
     std::vector<Problem> problems;
     void add(int line, int col, const std::string& text) { problems.push_back({line, col, text}); }
     int print() const {
-        for (const Problem& p : problems) {
-            if (p.col > 0)
-                fprintf(stderr, "%s:%d:%d: %s\n", file.c_str(), p.line, p.col, p.text.c_str());
-            else
-                fprintf(stderr, "%s:%d: %s\n", file.c_str(), p.line, p.text.c_str());
-        }
+        for (const Problem& p : problems)
+            fprintf(stderr, "%s:%d:%d: %s\n", file.c_str(), p.line, p.col, p.text.c_str());
         return problems.empty() ? 0 : 1;
     }
 };
@@ -133,7 +130,7 @@ std::string quoted(char c) {
 void parseLegend(const std::string& line, int n, std::map<char, int>& legend,
                  std::map<char, int>& definedAt, Report& report) {
     if (line.size() < 10 || line[6] != ' ' || line[7] == ' ' || line[8] != ' ') {
-        report.add(n, 0, "a legend line is \"legend C ID\": one character, then a block id");
+        report.add(n, 1, "a legend line is \"legend C ID\": one character, then a block id");
         return;
     }
     char c = line[7];
@@ -172,10 +169,10 @@ Level parseLevel(const std::string& text, Report& report) {
         else if (line.compare(0, 6, "legend") == 0)
             parseLegend(line, n, legend, definedAt, report);
         else
-            report.add(n, 0, "expected a # comment, a legend line or \"map\"");
+            report.add(n, 1, "expected a # comment, a legend line or \"map\"");
     }
     if (lv.mapLine == 0) {
-        report.add((int)lines.size() + (lines.empty() ? 1 : 0), 0, "no \"map\" line: the level has no map");
+        report.add((int)lines.size() + (lines.empty() ? 1 : 0), 1, "no \"map\" line: the level has no map");
         return lv;
     }
     for (; i < lines.size() && rows.size() < (size_t)MAP_ROWS && !blank(lines[i]); i++) {
@@ -183,21 +180,21 @@ Level parseLevel(const std::string& text, Report& report) {
         rows.push_back(lines[i]);
     }
     if (rows.size() < (size_t)MAP_ROWS) {
-        report.add((int)i + (i < lines.size() ? 1 : 0), 0,
+        report.add((int)i + (i < lines.size() ? 1 : 0), 1,
                    "the map has " + std::to_string(rows.size()) + " rows, a level has 12");
         return lv;
     }
     for (; i < lines.size(); i++) {
         if (!blank(lines[i])) {
-            report.add((int)i + 1, 0, "text after the 12 rows of the map");
+            report.add((int)i + 1, 1, "text after the 12 rows of the map");
             break;
         }
     }
     lv.columns = (int)rows[0].size();
-    if (lv.columns > 65536) report.add(lv.rowLine[0], 0, "a level holds at most 65536 columns");
+    if (lv.columns > 65536) report.add(lv.rowLine[0], 1, "a level holds at most 65536 columns");
     for (int r = 1; r < MAP_ROWS; r++) {
         if ((int)rows[r].size() != lv.columns)
-            report.add(lv.rowLine[r], 0, "row " + std::to_string(r + 1) + " has " + std::to_string(rows[r].size()) +
+            report.add(lv.rowLine[r], (int)std::min(rows[r].size(), (size_t)lv.columns) + 1, "row " + std::to_string(r + 1) + " has " + std::to_string(rows[r].size()) +
                                              " cells, row 1 has " + std::to_string(lv.columns));
     }
     if (!report.problems.empty()) return lv;
@@ -239,7 +236,7 @@ void checkRules(const Level& lv, Report& report) {
                 report.add(lv.rowLine[r], c + 1, "the exit door is not a full 2x2 (27 28 over 47 48)");
         }
     }
-    if (!start) report.add(lv.mapLine, 0, "no start marker (ids 1-8, 24, 65 or 68)");
+    if (!start) report.add(lv.mapLine, 1, "no start marker (ids 1-8, 24, 65 or 68)");
     if (firstRing >= 0 && !door)
         report.add(lv.rowLine[firstRing % MAP_ROWS], firstRing / MAP_ROWS + 1, "rings but no open exit door (27)");
 }
