@@ -16,11 +16,12 @@ extern const std::array<const char*, LEVEL_COUNT> levelNames;  // "glimb300" ...
 
 // Loads level name from the maps archive, or TEST_LEVEL from disk when name
 // is null. 0 on success; -1 when there are no bytes (the caller stops with
-// "Can't load file"), leaving the previous map in place.
+// "Can't load file").
 int loadLevel(const char* name);
 // Loads a level from size bytes in memory, as loadLevel does after reading
 // the file. A short file reads as padded with empty cells, cell bytes
-// above PLACEHOLDER become 0. 0 on success, -1 when size < 1.
+// above PLACEHOLDER become 0. 0 on success; -1 when size < 1 or the map
+// cannot be allocated.
 int loadLevelData(const unsigned char* bytes, long size);
 // Converts the monster and trap markers of the column holding world pixel x.
 void tileScan(int x);
