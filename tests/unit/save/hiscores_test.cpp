@@ -1,0 +1,234 @@
+// The hiscore table: scrambling, the default table, the checks that give
+// the tamper table, default names drawn anew, and inserting entries.
+#include "save/hiscores.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "tmpdir.h"
+#include "unit/save/files.h"
+
+namespace {
+
+std::string nameOf(const Hiscore& e) { return std::string(e.name, strnlen(e.name, HISCORE_NAME)); }
+
+bool isDefaultName(const std::string& name) {
+    for (const char* n : score_names)
+        if (name == n) return true;
+    return false;
+}
+
+// The table as the file holds it.
+Bytes scrambled(const std::array<Hiscore, HISCORE_COUNT>& table) {
+    Bytes b((const unsigned char*)table.data(), (const unsigned char*)table.data() + HISCORE_BYTES);
+    codebuf(b.data(), HISCORE_BYTES, HISCORE_SEED);
+    return b;
+}
+
+// The file read back and unscrambled.
+std::array<Hiscore, HISCORE_COUNT> fileTable() {
+    Bytes b = readBytes("hiscores.dat");
+    std::array<Hiscore, HISCORE_COUNT> t{};
+    EXPECT_EQ(b.size(), (size_t)HISCORE_BYTES);
+    if (b.size() != HISCORE_BYTES) return t;
+    decodebuf(b.data(), HISCORE_BYTES, HISCORE_SEED);
+    memcpy(t.data(), b.data(), HISCORE_BYTES);
+    return t;
+}
+
+// A plausible table of player entries 5000, 4500, ..., 500.
+std::array<Hiscore, HISCORE_COUNT> playerTable() {
+    std::array<Hiscore, HISCORE_COUNT> t{};
+    for (int i = 0; i < HISCORE_COUNT; i++) {
+        snprintf(t[i].name, sizeof t[i].name + 1, "P%d", i);
+        t[i].origin = ORIGIN_PLAYER;
+        t[i].unused[0] = (uint8_t)(0x40 + i);
+        t[i].score = 5000 - 500 * i;
+    }
+    return t;
+}
+
+void expectTamperTable(const std::array<Hiscore, HISCORE_COUNT>& t) {
+    for (const Hiscore& e : t) {
+        EXPECT_EQ(nameOf(e), "CHEATER");
+        EXPECT_EQ(e.end, 0);
+        EXPECT_EQ(e.origin, ORIGIN_TAMPER);
+        EXPECT_EQ(e.score, HISCORE_MAX_SCORE);
+    }
+}
+
+TEST(Scrambling, ChainsEachByteOnTheStoredOneBefore) {
+    unsigned char b[4] = {0x10, 0x10, 0x00, 0xff};
+    codebuf(b, 4, 0x1a5);   // only the low byte of the seed counts
+    EXPECT_EQ(b[0], 0x10 ^ 0xa5);
+    EXPECT_EQ(b[1], 0x10 ^ b[0]);
+    EXPECT_EQ(b[2], b[1]);
+    EXPECT_EQ(b[3], 0xff ^ b[2]);
+    decodebuf(b, 4, 0xa5);
+    EXPECT_EQ(Bytes(b, b + 4), (Bytes{0x10, 0x10, 0x00, 0xff}));
+
+    Bytes any(HISCORE_BYTES);
+    for (size_t i = 0; i < any.size(); i++) any[i] = (unsigned char)(i * 37 + 11);
+    Bytes copy = any;
+    codebuf(copy.data(), (int)copy.size(), HISCORE_SEED);
+    EXPECT_NE(copy, any);
+    decodebuf(copy.data(), (int)copy.size(), HISCORE_SEED);
+    EXPECT_EQ(copy, any);
+    codebuf(copy.data(), 0, HISCORE_SEED);
+    codebuf(copy.data(), -3, HISCORE_SEED);
+    EXPECT_EQ(copy, any);
+}
+
+TEST(Hiscores, WithoutAFileTenDistinctDefaultsAreMadeAndSaved) {
+    TempDir dir;
+    loadHiscores(1234);
+    std::set<std::string> names;
+    for (int i = 0; i < HISCORE_COUNT; i++) {
+        const Hiscore& e = hiscores[i];
+        EXPECT_TRUE(isDefaultName(nameOf(e))) << nameOf(e);
+        names.insert(nameOf(e));
+        EXPECT_EQ(e.origin, ORIGIN_DEFAULT);
+        EXPECT_GE(e.score, 1000 - 100 * i);
+        EXPECT_LE(e.score, 1099 - 100 * i);
+        if (i > 0) {
+            EXPECT_LT(e.score, hiscores[i - 1].score);
+        }
+    }
+    EXPECT_EQ(names.size(), (size_t)HISCORE_COUNT);
+    auto saved = fileTable();
+    EXPECT_EQ(memcmp(saved.data(), hiscores.data(), HISCORE_BYTES), 0);
+    EXPECT_TRUE(otherFiles({"hiscores.dat"}).empty());
+}
+
+TEST(Hiscores, PlayerEntriesSurviveALoadAndDefaultsGetNewNames) {
+    TempDir dir;
+    auto t = playerTable();
+    t[2].origin = ORIGIN_DEFAULT;
+    strcpy(t[2].name, "OLDNAME");
+    t[6].name[0] = 0;   // a player's entry with no name
+    writeBytes("hiscores.dat", scrambled(t));
+    loadHiscores(1);
+    for (int i = 0; i < HISCORE_COUNT; i++) {
+        EXPECT_EQ(hiscores[i].score, t[i].score);
+        EXPECT_EQ(hiscores[i].origin, t[i].origin);
+        EXPECT_EQ(hiscores[i].unused[0], t[i].unused[0]);
+        if (i != 2 && i != 6) {
+            EXPECT_EQ(nameOf(hiscores[i]), nameOf(t[i]));
+        }
+    }
+    EXPECT_TRUE(isDefaultName(nameOf(hiscores[2])));
+    EXPECT_TRUE(isDefaultName(nameOf(hiscores[6])));
+    EXPECT_NE(nameOf(hiscores[2]), nameOf(hiscores[6]));
+    EXPECT_EQ(readBytes("hiscores.dat"), scrambled(t));   // a good file is not rewritten
+}
+
+TEST(Hiscores, ImplausibleEntriesGiveTheTamperTable) {
+    struct Case {
+        const char* what;
+        void (*spoil)(std::array<Hiscore, HISCORE_COUNT>&);
+    };
+    const Case cases[] = {
+        {"origin 3 in entry 5", [](auto& t) { t[5].origin = 3; }},
+        {"a negative score", [](auto& t) { t[9].score = -1; }},
+        {"a score above the limit", [](auto& t) { t[0].score = HISCORE_MAX_SCORE + 1; }},
+        {"no end byte", [](auto& t) { t[3].end = 'X'; }},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        auto t = playerTable();
+        c.spoil(t);
+        writeBytes("hiscores.dat", scrambled(t));
+        loadHiscores(1);
+        SCOPED_TRACE(c.what);
+        expectTamperTable(hiscores);
+        expectTamperTable(fileTable());
+    }
+}
+
+TEST(Hiscores, LimitsThemselvesArePlausible) {
+    TempDir dir;
+    auto t = playerTable();
+    t[0].score = HISCORE_MAX_SCORE;
+    t[9].score = 0;
+    t[4].origin = ORIGIN_TAMPER;
+    writeBytes("hiscores.dat", scrambled(t));
+    loadHiscores(1);
+    EXPECT_EQ(hiscores[0].score, HISCORE_MAX_SCORE);
+    EXPECT_EQ(nameOf(hiscores[0]), "P0");
+    EXPECT_EQ(nameOf(hiscores[4]), "P4");
+}
+
+TEST(Hiscores, ShortOrUnreadableFilesGiveTheDefaultTable) {
+    const size_t sizes[] = {0, 1, 100, HISCORE_BYTES - 1};
+    for (size_t size : sizes) {
+        TempDir dir;
+        Bytes b = scrambled(playerTable());
+        b.resize(size);
+        writeBytes("hiscores.dat", b);
+        loadHiscores(5);
+        SCOPED_TRACE(size);
+        for (int i = 0; i < HISCORE_COUNT; i++) {
+            EXPECT_EQ(hiscores[i].origin, ORIGIN_DEFAULT);
+            EXPECT_TRUE(isDefaultName(nameOf(hiscores[i])));
+            EXPECT_EQ(hiscores[i].score / 100, 10 - i);
+        }
+        EXPECT_EQ(readBytes("hiscores.dat").size(), (size_t)HISCORE_BYTES);
+    }
+    TempDir dir;
+    std::filesystem::create_directory("hiscores.dat");   // opens, reads nothing, cannot be replaced
+    loadHiscores(5);
+    EXPECT_EQ(hiscores[9].origin, ORIGIN_DEFAULT);
+    EXPECT_TRUE(std::filesystem::is_directory("hiscores.dat"));
+    EXPECT_TRUE(otherFiles({"hiscores.dat"}).empty());
+}
+
+struct Insert : ::testing::Test {
+    TempDir dir;
+    std::array<Hiscore, HISCORE_COUNT> before = playerTable();
+    void SetUp() override { hiscores = before; }
+};
+
+TEST_F(Insert, BelowEqualScoresAndAboveLowerOnes) {
+    int at = saveHiscores(before[3].score, "NEWBIE");
+    EXPECT_EQ(at, 4);
+    for (int i = 0; i < 4; i++) EXPECT_EQ(nameOf(hiscores[i]), nameOf(before[i]));
+    EXPECT_EQ(nameOf(hiscores[4]), "NEWBIE");
+    EXPECT_EQ(hiscores[4].origin, ORIGIN_PLAYER);
+    EXPECT_EQ(hiscores[4].score, before[3].score);
+    EXPECT_EQ(hiscores[4].unused[0], before[4].unused[0]);   // the slot's own bytes stay
+    for (int i = 5; i < HISCORE_COUNT; i++) {
+        EXPECT_EQ(nameOf(hiscores[i]), nameOf(before[i - 1]));
+        EXPECT_EQ(hiscores[i].unused[0], before[i - 1].unused[0]);
+    }
+    EXPECT_EQ(memcmp(fileTable().data(), hiscores.data(), HISCORE_BYTES), 0);
+}
+
+TEST_F(Insert, AtTheTopAndAtTheBottom) {
+    EXPECT_EQ(saveHiscores(before[0].score + 1, "TOP"), 0);
+    EXPECT_EQ(nameOf(hiscores[1]), "P0");
+    EXPECT_EQ(nameOf(hiscores[9]), "P8");
+    hiscores = before;
+    EXPECT_EQ(saveHiscores(before[8].score, "LAST"), 9);   // equal to entry 8: replaces entry 9
+    EXPECT_EQ(nameOf(hiscores[8]), "P8");
+    EXPECT_EQ(nameOf(hiscores[9]), "LAST");
+}
+
+TEST_F(Insert, EightCharacterNamesAreEndedAndReloaded) {
+    hiscores[5].name[0] = 'Q';
+    memset(hiscores[5].name, 'Z', HISCORE_NAME);   // an old long name must not show through
+    int at = saveHiscores(2300, "ABCDEFGH");
+    ASSERT_EQ(at, 6);
+    EXPECT_EQ(memcmp(hiscores[at].name, "ABCDEFGH", 8), 0);
+    EXPECT_EQ(hiscores[at].end, 0);
+    EXPECT_EQ(saveHiscores(2250, "AB"), 7);
+    EXPECT_EQ(std::string(hiscores[7].name), "AB");
+    loadHiscores(1);
+    EXPECT_EQ(std::string(hiscores[6].name), "ABCDEFGH");
+    EXPECT_EQ(hiscores[6].score, 2300);
+}
+
+}  // namespace
