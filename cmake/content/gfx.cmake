@@ -1,0 +1,42 @@
+# gfx.zda: every picture of the game, drawn by gfxgen from assets/gfx.
+set(G3_GFX_DIR ${CMAKE_BINARY_DIR}/gfx)
+set(G3_GFX_ENTRIES logo back blocks font fontbig tk-vesk tk-logo storya storyb storyc storyd storye)
+set(G3_GFX_BMPS)
+foreach(name ${G3_GFX_ENTRIES})
+  list(APPEND G3_GFX_BMPS ${G3_GFX_DIR}/${name}.bmp)
+endforeach()
+file(GLOB G3_GFX_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/gfx/*.txt)
+
+add_custom_command(
+  OUTPUT ${G3_GFX_BMPS}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${G3_GFX_DIR}
+  COMMAND $<TARGET_FILE:gfxgen> build ${CMAKE_SOURCE_DIR}/assets/gfx ${G3_GFX_DIR}
+  DEPENDS gfxgen ${G3_GFX_SOURCES}
+  COMMENT "Drawing the pictures"
+  VERBATIM)
+add_custom_command(
+  OUTPUT ${G3_DATA_DIR}/gfx.zda
+  COMMAND $<TARGET_FILE:zdatool> pack ${G3_DATA_DIR}/gfx.zda ${G3_GFX_BMPS}
+  DEPENDS zdatool ${G3_GFX_BMPS}
+  COMMENT "Packing gfx.zda"
+  VERBATIM)
+set_property(GLOBAL APPEND PROPERTY G3_DATA ${G3_DATA_DIR}/gfx.zda)
+
+# make preview: the contact sheet of the blocks and every picture as PNG,
+# all taken back out of the archive the game reads.
+set(G3_PREVIEW_DIR ${CMAKE_BINARY_DIR}/preview)
+set(G3_PREVIEW_COMMANDS)
+foreach(name ${G3_GFX_ENTRIES})
+  list(APPEND G3_PREVIEW_COMMANDS
+    COMMAND $<TARGET_FILE:zdatool> extract ${G3_DATA_DIR}/gfx.zda ${name}.bmp ${G3_PREVIEW_DIR}/bmp/${name}.bmp
+    COMMAND convert ${G3_PREVIEW_DIR}/bmp/${name}.bmp ${G3_PREVIEW_DIR}/${name}.png)
+endforeach()
+add_custom_target(preview
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${G3_PREVIEW_DIR}/bmp
+  ${G3_PREVIEW_COMMANDS}
+  COMMAND $<TARGET_FILE:gfxgen> sheet ${G3_PREVIEW_DIR}/bmp/blocks.bmp ${G3_PREVIEW_DIR}/bmp/font.bmp
+          ${G3_PREVIEW_DIR}/bmp/contact.bmp
+  COMMAND convert ${G3_PREVIEW_DIR}/bmp/contact.bmp ${G3_PREVIEW_DIR}/blocks-contact.png
+  DEPENDS ${G3_DATA_DIR}/gfx.zda gfxgen zdatool
+  COMMENT "Writing the picture preview to ${G3_PREVIEW_DIR}"
+  VERBATIM)

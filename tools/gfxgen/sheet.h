@@ -1,0 +1,33 @@
+// The block image sheet "blocks": 240 cells of 16x16, id i at
+// (16 * (i % 20), 16 * (i / 20)). Cells come from the pixel-art tiles or are
+// drawn by the generator; each id has exactly one source.
+#pragma once
+#include "art.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+constexpr int BLOCK_IDS = 240;
+constexpr int SHEET_COLUMNS = 20;
+
+struct Sheet {
+    std::array<Image, BLOCK_IDS> cells;
+    std::array<std::string, BLOCK_IDS> source;  // "" while the id is not drawn
+    std::vector<std::string> problems;
+};
+
+// Stores a drawn cell; drawing an id twice is recorded as a problem.
+void put(Sheet& sheet, int id, const Image& cell, const char* source);
+// A cell drawn earlier; a missing one is recorded as a problem and the
+// result is an empty cell, so the remaining checks still run.
+const Image& cell(Sheet& sheet, int id);
+
+// Scenery, water and the level's furniture drawn by program (scenery.cpp).
+void drawScenery(Sheet& sheet);
+// Block frames, deaths and the explosion, made from the cells they animate (effects.cpp).
+void drawEffects(Sheet& sheet);
+
+// The whole sheet from the pixel-art tiles; false with every problem in err
+// when an id the game needs is missing or an id has two sources.
+bool buildBlocks(const ArtSet& art, Image& out, std::string& err);
