@@ -42,6 +42,8 @@ done
 SDL_AUDIODRIVER=dummy "$B/glimb3" >"$T/out" 2>"$T/err" &
 GPID=$!
 win="$(timeout 20 xdotool search --sync --name '^Glimb 3 v1.00$' | head -1)" || fail "no window"
+# No window manager here: give the game the keyboard focus ourselves.
+xdotool windowfocus "$win" 2>/dev/null || true
 geom="$(xwininfo -id "$win" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')"
 [ "$geom" = "320x240" ] || fail "window is $geom"
 
@@ -67,10 +69,21 @@ kill -0 "$GPID" 2>/dev/null || fail "the game ended before its intro screens"
 for s in 1 2; do xdotool keydown Up; sleep 0.1; xdotool keyup Up; sleep 0.4; done
 i=0
 while kill -0 "$GPID" 2>/dev/null; do
-    i=$((i + 1)); [ $i -lt 50 ] || fail "the game did not end after the intro screens"; sleep 0.1
+    i=$((i + 1)); [ $i -lt 50 ] || { import -window "$win" /tmp/e2e-stuck.png; fail "the game did not end after the intro screens"; }; sleep 0.1
 done
 status=0
 wait "$GPID" || status=$?
 GPID=""
 [ "$status" = 0 ] || fail "exit status $status: $(cat "$T/err")"
-echo "ok: logo $logo, warning $warning"
+# Doubled with Scale2X: a 640x480 window showing the same screen.
+SDL_AUDIODRIVER=dummy "$B/glimb3" -s2x >"$T/out" 2>"$T/err" &
+GPID=$!
+win="$(timeout 20 xdotool search --sync --name '^Glimb 3 v1.00$' | head -1)" || fail "no doubled window"
+geom="$(xwininfo -id "$win" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')"
+[ "$geom" = "640x480" ] || fail "doubled window is $geom"
+sleep 1.5
+doubled="$(brightness doubled)"
+lit "$doubled" || fail "the doubled logo screen is black"
+kill -KILL "$GPID"
+GPID=""
+echo "ok: logo $logo, warning $warning, doubled $doubled"
