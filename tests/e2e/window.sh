@@ -11,7 +11,7 @@ GPID=""
 cleanup() {
     [ -n "$GPID" ] && kill "$GPID" 2>/dev/null || true
     [ -n "$XPID" ] && kill "$XPID" 2>/dev/null || true
-    rm -rf "$T"
+    [ -n "${KEEP_SHOTS:-}" ] && cp "$T"/*.png "$KEEP_SHOTS"/ 2>/dev/null; rm -rf "$T"
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
