@@ -6,11 +6,13 @@
 
 #include <cstdlib>
 
+#include "app/clock.h"
 #include "app/cmdline.h"
 #include "app/error.h"
 #include "app/intro.h"
 #include "audio/music.h"
 #include "audio/sound.h"
+#include "flow/session.h"
 #include "gfx/blocks.h"
 #include "gfx/font.h"
 #include "gfx/image.h"
@@ -18,6 +20,7 @@
 #include "input/input.h"
 #include "input/settings.h"
 #include "res/zda.h"
+#include "save/hiscores.h"
 #include "world/map.h"
 
 int done = 0;
@@ -80,5 +83,7 @@ int runGame(int argc, char** argv) {
     if (testMode) currentScreen = gameScreen;
     runIntroScreens();
     background = loadGFX("back", 0, 0, 0, 0);
+    loadHiscores(clockTicks());
+    if (!done) run(testMode);
     return exitGame();
 }
