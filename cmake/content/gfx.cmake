@@ -22,8 +22,8 @@ add_custom_command(
   VERBATIM)
 set_property(GLOBAL APPEND PROPERTY G3_DATA ${G3_DATA_DIR}/gfx.zda)
 
-# make preview: the contact sheet of the blocks and every picture as PNG,
-# all taken back out of the archive the game reads.
+# make preview: the contact sheet of the blocks, every picture as PNG and a
+# made-up game screen, all taken back out of the archive the game reads.
 set(G3_PREVIEW_DIR ${CMAKE_BINARY_DIR}/preview)
 set(G3_PREVIEW_COMMANDS)
 foreach(name ${G3_GFX_ENTRIES})
@@ -37,6 +37,9 @@ add_custom_target(preview
   COMMAND $<TARGET_FILE:gfxgen> sheet ${G3_PREVIEW_DIR}/bmp/blocks.bmp ${G3_PREVIEW_DIR}/bmp/font.bmp
           ${G3_PREVIEW_DIR}/bmp/contact.bmp
   COMMAND convert ${G3_PREVIEW_DIR}/bmp/contact.bmp ${G3_PREVIEW_DIR}/blocks-contact.png
+  COMMAND $<TARGET_FILE:gfxgen> mockup ${G3_PREVIEW_DIR}/bmp/blocks.bmp ${G3_PREVIEW_DIR}/bmp/back.bmp
+          ${G3_PREVIEW_DIR}/bmp/fontbig.bmp ${G3_PREVIEW_DIR}/bmp/mockup.bmp
+  COMMAND convert ${G3_PREVIEW_DIR}/bmp/mockup.bmp ${G3_PREVIEW_DIR}/game-mockup.png
   DEPENDS ${G3_DATA_DIR}/gfx.zda gfxgen zdatool
   COMMENT "Writing the picture preview to ${G3_PREVIEW_DIR}"
   VERBATIM)

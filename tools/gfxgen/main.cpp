@@ -2,6 +2,8 @@
 //   gfxgen build ASSETDIR OUTDIR          writes every BMP entry of gfx.zda
 //   gfxgen sheet BLOCKS FONT OUT          the contact sheet of the 240 blocks,
 //                                         enlarged and labelled with their ids
+//   gfxgen mockup BLOCKS BACK FONTBIG OUT a made-up game screen, to judge how
+//                                         the pieces read together
 #include "art.h"
 #include "fonts.h"
 #include "scenes.h"
@@ -66,11 +68,86 @@ int contactSheet(const std::string& blocksPath, const std::string& fontPath, con
     return 0;
 }
 
+// A small level with one of everything in front of the background, and the
+// status line under it, laid out as the game view draws them.
+int mockup(const std::string& blocksPath, const std::string& backPath, const std::string& bigPath,
+           const std::string& out) {
+    Image blocks, back, big;
+    std::string err;
+    if (!readBMP(blocksPath, blocks, err) || !readBMP(backPath, back, err) || !readBMP(bigPath, big, err))
+        return fail(err);
+    static const char* map[12] = {
+        "....................",
+        "....................",
+        "..........ab........",
+        "......r...cd........",
+        ".....SSSS.SSS.......",
+        "....................",
+        "..........%.....Cc..",
+        "...s..............EF",
+        "..qqq.......o.....GH",
+        "......,;,;.TTTT.,.^.",
+        "GGGGGGwwwwGGGGGGGGGG",
+        "DDDDDDvvvvDDDDDDDDDD"};
+    auto idOf = [](char c) {
+        switch (c) {
+            case 'G': return 21; case 'D': return 23; case 'S': return 77; case 'q': return 63;
+            case 'T': return 64; case 'w': return 160; case 'v': return 85; case 'r': return 41;
+            case 'a': return 127; case 'b': return 129; case 'c': return 72; case 'd': return 72;
+            case 'E': return 38; case 'F': return 39; case 'H': return 59; case '^': return 105;
+            case 'o': return 220; case '%': return 20; case 's': return 25; case 'C': return 74;
+            case ',': return 81; case ';': return 97; default: return 0;
+        }
+    };
+    Image screen(320, 240, Rgb{0, 0, 0});
+    int step = 40;
+    for (int x = 0; x < 320; x++)
+        for (int y = 0; y < 192 && y < back.h; y++) screen.set(x, y, back.get((x + step / 2) % back.w, y));
+    auto draw = [&](int id, int x, int y) { blit(screen, crop(blocks, id % 20 * 16, id / 20 * 16, 16, 16), x, y); };
+    for (int r = 0; r < 12; r++)
+        for (int c = 0; c < 20; c++) {
+            char ch = map[r][c];
+            if (ch == 'w') draw(160 + c % 2, c * 16, r * 16);
+            else if (ch == 'G' && c >= 18 && r == 8) draw(58, c * 16, r * 16);
+            else if (ch != ',' && ch != ';' && idOf(ch)) draw(idOf(ch), c * 16, r * 16);
+        }
+    draw(65, 3 * 16, 9 * 16);
+    draw(9, 8 * 16, 9 * 16);
+    draw(121, 13 * 16, 3 * 16);
+    draw(13, 15 * 16, 9 * 16);
+    draw(33, 7 * 16, 6 * 16);
+    draw(53, 7 * 16 + 4, 11 * 16);
+    draw(66, 9 * 16, 6 * 16);
+    draw(41, 12 * 16, 7 * 16);
+    draw(41, 14 * 16, 7 * 16);
+    draw(17, 1 * 16, 9 * 16);
+    for (int r = 0; r < 12; r++)
+        for (int c = 0; c < 20; c++)
+            if (map[r][c] == ',' || map[r][c] == ';') draw(idOf(map[r][c]), c * 16, r * 16);
+    draw(24, 16, 216);
+    drawText(screen, big, 16, "X", 40, 216);
+    drawText(screen, big, 16, "06", 64, 216);
+    draw(42, 104, 216);
+    drawText(screen, big, 16, "0120", 124, 216);
+    draw(41, 196, 216);
+    drawText(screen, big, 16, "05", 216, 216);
+    draw(17, 256, 216);
+    drawText(screen, big, 16, "01", 276, 216);
+    fillRect(screen, 64, 198, 180, 5, Rgb{218, 50, 46});
+    fillRect(screen, 244, 198, 68, 5, Rgb{124, 26, 42});
+    fillRect(screen, 64, 208, 248, 5, Rgb{46, 104, 212});
+    if (!writeBMP(out, scaled(screen, 2))) return fail("cannot write " + out);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc == 4 && strcmp(argv[1], "build") == 0) return build(argv[2], argv[3]);
     if (argc == 5 && strcmp(argv[1], "sheet") == 0) return contactSheet(argv[2], argv[3], argv[4]);
-    fprintf(stderr, "usage: gfxgen build ASSETDIR OUTDIR\n       gfxgen sheet BLOCKS.bmp FONT.bmp OUT.bmp\n");
+    if (argc == 6 && strcmp(argv[1], "mockup") == 0) return mockup(argv[2], argv[3], argv[4], argv[5]);
+    fprintf(stderr,
+            "usage: gfxgen build ASSETDIR OUTDIR\n       gfxgen sheet BLOCKS.bmp FONT.bmp OUT.bmp\n"
+            "       gfxgen mockup BLOCKS.bmp BACK.bmp FONTBIG.bmp OUT.bmp\n");
     return 1;
 }

@@ -622,25 +622,32 @@ Image snowDrift(int part) {
     return img;
 }
 
-Image cobweb(int corner) {
+// A web in the top-left (or, flipped, top-right) corner.
+Image cobweb(bool right) {
     Image img(16, 16);
     Rgb c = col("pale");
-    for (int r : {4, 8, 12}) {
+    for (int r : {4, 8, 12})
         for (int a = 0; a <= 16; a++) {
             double t = a * 1.5708 / 16;
-            int x = (int)(r * std::cos(t)), y = (int)(r * std::sin(t));
-            img.set(corner == 0 ? x : corner == 1 ? 15 - x : 8 + x / 2 - 4 + a / 4, corner == 2 ? 15 - y : y, c);
+            img.set((int)(r * std::cos(t)), (int)(r * std::sin(t)), c);
         }
-    }
     for (int i = 0; i < 16; i++) {
-        int x = corner == 1 ? 15 - i : i;
-        if (corner != 2) {
-            img.set(x, i, c);
-            img.set(corner == 1 ? 15 : 0, i, c);
-        } else {
-            img.set(8, i, c);
-        }
+        img.set(i, i, c);
+        img.set(0, i, c);
+        img.set(i, 0, c);
     }
+    return right ? mirror(img) : img;
+}
+
+// A torn web hanging from the ceiling on one thread.
+Image hangingWeb() {
+    Image img(16, 16);
+    Rgb c = col("pale");
+    vline(img, 8, 0, 12, c);
+    for (int r : {2, 4, 6})
+        for (int k = -r; k <= r; k++) img.set(8 + k, 6 + r - std::abs(k) / 2, c);
+    line(img, 8, 4, 2, 10, c);
+    line(img, 8, 4, 14, 10, c);
     return img;
 }
 
@@ -1076,9 +1083,9 @@ void drawScenery(Sheet& s) {
     put(s, 147, snowDrift(0), src);
     put(s, 148, snowDrift(1), src);
     put(s, 149, snowDrift(2), src);
-    put(s, 155, cobweb(0), src);
-    put(s, 156, cobweb(1), src);
-    put(s, 157, cobweb(2), src);
+    put(s, 155, cobweb(false), src);
+    put(s, 156, cobweb(true), src);
+    put(s, 157, hangingWeb(), src);
     put(s, 167, hangingMoss(167), src);
     put(s, 168, vines(168, true), src);
     put(s, 175, chain(true), src);
