@@ -30,6 +30,8 @@ done <<'CASES'
 3|1 @t $up^7|388
 3|1 @t [ a4:4 ]4|436
 3|1 @t l8 c4 ~|259
+3|1 @t f#4:16 # a sharp, then a comment|367
+4|1 @t a4:16|436
 CASES
 
 # Length: 3 orders of 16 rows at speed 3, tempo 100 last 3.6 s; the pass

@@ -1,4 +1,4 @@
-// The score language, line by line ('#' starts a comment):
+// The score language, line by line (a word starting with '#' starts a comment):
 //   title TEXT                 song name stored in the module
 //   speed N / tempo N          ticks per row (1..31), beats per minute (33..255)
 //   sample NAME WAVE KEY VALUE...   sine tri saw square pulse | kick snare hat
@@ -56,10 +56,12 @@ double numberArg(int line, const std::string& what, const std::string& s, double
     return v;
 }
 
+// The words of a line up to a comment; a comment's '#' starts a word, so
+// sharps inside a word (f#4) are pitches.
 std::vector<std::string> words(const std::string& line) {
     std::vector<std::string> out;
-    std::istringstream in(line.substr(0, line.find('#')));
-    for (std::string w; in >> w;) out.push_back(w);
+    std::istringstream in(line);
+    for (std::string w; in >> w && w[0] != '#';) out.push_back(w);
     return out;
 }
 

@@ -57,7 +57,7 @@ double toneAt(const SampleDef& s, int cycle, long i, double t, bool sustained) {
 }
 
 std::vector<double> tone(const SampleDef& s, int& loopStart, int& loopLength) {
-    int cycle = 32 << (3 - s.range);
+    int cycle = 256 >> s.range;
     double rate = PAULA_CLOCK / notePeriod(12);   // tracker C-2, the middle octave
     long period = s.detune ? (long)cycle * s.detune : cycle;
     long head = (long)std::ceil((s.attack + s.decay) * rate);

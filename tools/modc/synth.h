@@ -11,7 +11,7 @@ struct SampleData {
     int loopLength = 0;         // bytes; 0 for a one-shot
 };
 
-// Tones: one cycle is 32 << (3 - range) bytes, so tracker C-2 sounds at
+// Tones: one cycle is 256 >> range bytes, so tracker C-2 sounds at
 // C of octave range + 1, with an attack and decay ahead of a loop of whole
 // cycles at the sustain level. Drums: one-shots synthesized at the rate
 // they play at on C-3. Throws ScoreError when the sample would not fit.
