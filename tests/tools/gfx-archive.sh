@@ -53,7 +53,8 @@ font_cells fontbig 16
 check back
 [ "$H" -ge 192 ] || fail "back.bmp is $H rows high, the game area needs 192"
 check logo
-[ "$W" -le 320 ] && [ "$H" -le 96 ] || fail "logo.bmp ${W}x$H does not fit above the title menu"
+# the title draws it at y = (240 - H) / 2 - 56; the menu's first line is at 104
+[ "$W" -le 320 ] && [ $(( (240 - H) / 2 - 56 + H )) -le 104 ] || fail "logo.bmp ${W}x$H does not fit above the title menu"
 check tk-vesk
 check tk-logo
 [ "$W" -le 320 ] || fail "tk-logo.bmp is wider than the screen"

@@ -107,7 +107,7 @@ Image burst(const Image& img, double spread, double drop, int seed, int charred)
                 for (int x = 0; x < 4; x++) {
                     Rgb p = img.get(bx * 4 + x, by * 4 + y);
                     if (p == KEY) continue;
-                    if (chance(bx * 4 + x, by * 4 + y, seed, charred)) p = col("night");
+                    if (chance(bx * 4 + x, by * 4 + y, seed, charred)) p = col("slate");
                     out.set(bx * 4 + x + ox, by * 4 + y + oy, p);
                 }
         }
@@ -164,7 +164,7 @@ Image explosion(int frame) {
             if (frame < 2) c = k < 0.5 ? "white" : k < 0.8 ? "cream" : "yellow";
             else if (frame < 4) c = k < 0.3 ? "white" : k < 0.55 ? "yellow" : k < 0.8 ? "orange" : "red";
             else if (frame < 6) c = k < 0.3 ? "yellow" : k < 0.55 ? "orange" : k < 0.8 ? "red" : "slate";
-            else c = k < 0.4 ? (frame == 6 ? "red" : "slate") : k < 0.75 ? "slate" : "night";
+            else c = k < 0.4 ? (frame == 6 ? "orange" : "pale") : k < 0.75 ? "silver" : "slate";
             if (frame >= 6 && chance(x, y, 230 + frame, frame == 6 ? 20 : 45)) continue;
             img.set(x, y, col(c));
         }
@@ -227,7 +227,7 @@ void deathFrames(Sheet& s) {
     }
     // blown apart: pieces flung out, blackened, and smoke
     for (int f = 0; f < 4; f++) {
-        Image img = burst(front, 0.3 + f * 0.45, f * 1.5, 196, 15 + f * 20);
+        Image img = burst(front, 0.3 + f * 0.4, f * 1.2, 196, 10 + f * 10);
         if (f < 2) blit(img, explosion(f + 2), 0, 0);
         put(s, 196 + f, img, SRC);
     }
@@ -273,7 +273,7 @@ void drawEffects(Sheet& s) {
     // the bump block jumps up and flashes
     const Image bump = cell(s, 20);
     put(s, 80, shifted(lighter(bump), 0, -2), SRC);
-    put(s, 100, shifted(lighter(lighter(bump)), 0, -4), SRC);
+    put(s, 100, shifted(lighter(bump), 0, -4), SRC);
     put(s, 120, shifted(bump, 0, -2), SRC);
     crumbleFrames(s);
     breakFrames(s);

@@ -140,23 +140,23 @@ Image metalPlate() {
 
 Image girder() {
     Image img(16, 16);
-    fillRect(img, 0, 0, 16, 3, col("red"));
-    fillRect(img, 0, 13, 16, 3, col("red"));
-    hline(img, 0, 15, 0, col("orange"));
-    hline(img, 0, 15, 13, col("orange"));
-    hline(img, 0, 15, 2, col("wine"));
-    hline(img, 0, 15, 15, col("wine"));
+    fillRect(img, 0, 0, 16, 3, col("blue"));
+    fillRect(img, 0, 13, 16, 3, col("blue"));
+    hline(img, 0, 15, 0, col("sky"));
+    hline(img, 0, 15, 13, col("sky"));
+    hline(img, 0, 15, 2, col("navy"));
+    hline(img, 0, 15, 15, col("navy"));
     for (int i = 0; i < 10; i++) {
-        img.set(i + 3, 3 + i, col("red"));
-        img.set(i + 4, 3 + i, col("wine"));
-        img.set(12 - i, 3 + i, col("red"));
-        img.set(13 - i, 3 + i, col("wine"));
+        img.set(i + 3, 3 + i, col("blue"));
+        img.set(i + 4, 3 + i, col("navy"));
+        img.set(12 - i, 3 + i, col("blue"));
+        img.set(13 - i, 3 + i, col("navy"));
     }
-    vline(img, 0, 3, 12, col("red"));
-    vline(img, 15, 3, 12, col("wine"));
+    vline(img, 0, 3, 12, col("blue"));
+    vline(img, 15, 3, 12, col("navy"));
     for (int x : {2, 13}) {
-        img.set(x, 1, col("cream"));
-        img.set(x, 14, col("cream"));
+        img.set(x, 1, col("white"));
+        img.set(x, 14, col("white"));
     }
     return img;
 }
@@ -166,7 +166,7 @@ Image tread() {
     for (int y = 0; y < 16; y++)
         for (int x = 0; x < 16; x++) {
             int u = (x + y) % 8, v = (x - y + 16) % 8;
-            if ((y % 8 < 4 && u == 0) || (y % 8 >= 4 && v == 0)) img.set(x, y, col("white"));
+            if ((y % 8 < 4 && u == 0) || (y % 8 >= 4 && v == 0)) img.set(x, y, col("pale"));
             if ((y % 8 < 4 && u == 1) || (y % 8 >= 4 && v == 1)) img.set(x, y, col("slate"));
         }
     bevel(img, 0, 0, 16, 16, col("white"), col("slate"));

@@ -94,14 +94,28 @@ Image lettering(const SceneKit& kit, const std::string& text, int scale, std::in
     return out;
 }
 
+// The first and last rows holding a drawn pixel.
+std::pair<int, int> drawnRows(const Image& img) {
+    int first = img.h, last = -1;
+    for (int y = 0; y < img.h; y++)
+        for (int x = 0; x < img.w; x++)
+            if (img.solid(x, y)) first = std::min(first, y), last = y;
+    return {first, last};
+}
+
+// "GLIMB 3" with the figure standing on the 3, looking at the title. The title
+// screen centres it 56 rows above the middle; at 81 rows or fewer it ends
+// above the menu's first line at y = 104.
 Image logo(const SceneKit& kit) {
     Image word = lettering(kit, "GLIMB", 3, {"ice", "sky", "blue", "navy"}, "night", 4);
     Image three = lettering(kit, "3", 3, {"cream", "yellow", "orange", "red"}, "wine", 4);
-    Image out(word.w + three.w + 8 + 4, 72);
+    Image figure = scaled(block(kit, 68), 2);
+    auto [figTop, figBottom] = drawnRows(figure);
+    int threeTop = drawnRows(three).first, lift = figBottom - figTop + 1 - threeTop;
+    Image out(word.w + three.w + 4, three.h + lift);
     blit(out, word, 0, out.h - word.h);
-    blit(out, three, word.w + 4, out.h - three.h);
-    // the figure sits on top of the 3, looking at the title
-    putBlock(out, kit, 68, 2, word.w + 4 + three.w / 2 - 16, 0);
+    blit(out, three, word.w + 4, lift);
+    blit(out, figure, word.w + 4 + three.w / 2 - 16, -figTop);
     return out;
 }
 
