@@ -62,13 +62,12 @@ Image tinted(const Image& img, Rgb to, int amount) {
     return out;
 }
 
-// Scales the picture's rows into the bottom `height` rows: squashed flat.
+// Scales the picture's rows into its bottom `height` rows: squashed flat.
 Image squashed(const Image& img, int height) {
     Image out(16, 16);
     for (int y = 0; y < height; y++)
         for (int x = 0; x < 16; x++) {
-            int sx = 8 + (x - 8) * 14 / 16 + (x < 8 ? 0 : 0);
-            out.set(x, 16 - height + y, img.get(std::clamp(sx + (x - 8) / 6, 0, 15), y * 16 / height));
+            out.set(x, 16 - height + y, img.get(x, y * 16 / height));
         }
     return out;
 }

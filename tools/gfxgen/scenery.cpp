@@ -412,7 +412,7 @@ Image banner() {
     hline(img, 2, 13, 0, col("haze"));
     for (int y = 1; y < 15; y++) {
         int inset = y > 11 ? y - 11 : 0;
-        for (int x = 4 + (y > 11 && y % 2 ? 0 : 0); x <= 11; x++)
+        for (int x = 4; x <= 11; x++)
             if (!(y > 11 && std::abs(x - 7.5) < inset)) img.set(x, y, x < 6 ? col("plum") : col("night"));
     }
     fillRect(img, 6, 4, 4, 4, col("haze"));
@@ -838,9 +838,7 @@ Image gate(int barsDown) {
 
 // Spikes of a given height on a warning-striped foot; trap and static spikes.
 Image spikes(int height) {
-    Image img = pebbles();
-    if (height == 0) return img;
-    img = Image(16, 16);
+    Image img(16, 16);
     for (int x = 0; x < 16; x++) {
         Rgb c = ((x / 2) % 2) ? col("ink") : col("yellow");
         img.set(x, 14, c);
@@ -849,8 +847,7 @@ Image spikes(int height) {
     for (int k = 0; k < 4; k++) {
         int cx = k * 4;
         for (int y = 0; y < height; y++) {
-            int yy = 13 - y, half = (height - y + 1) * 2 / height;
-            half = std::min(2, (height - 1 - y) * 3 / height + 1);
+            int yy = 13 - y, half = std::min(2, (height - 1 - y) * 3 / height + 1);
             for (int dx = -half + 1; dx <= half; dx++) {
                 int x = cx + 1 + dx;
                 img.set(x, yy, dx <= 0 ? col("white") : col("silver"));
@@ -1113,7 +1110,7 @@ void drawScenery(Sheet& s) {
     put(s, 88, gate(3), src);
     put(s, 89, gate(9), src);
     put(s, 69, gate(14), src);
-    put(s, 86, spikes(0), src);
+    put(s, 86, pebbles(), src);  // the hidden trap passes for harmless pebbles
     put(s, 87, spikes(6), src);
     put(s, 105, spikes(12), src);
 }
