@@ -1,6 +1,8 @@
 // Music started through the player reaches the audio output: SDL's disk
 // driver writes the mixed stream to a file, which is then measured.
 #include "audio/music.h"
+#include "audio/sound.h"
+#include "res/zda.h"
 
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -19,7 +21,8 @@ namespace {
 const std::string rawFile = std::string(G3_BUILD_DIR) + "/audio-disk-test.raw";
 
 // Runs in a process of its own: the audio driver is chosen at SDL_Init.
-[[noreturn]] void playToDisk(const fixture::Bytes& data, int loops) {
+template <typename Load>
+[[noreturn]] void playToDisk(Load load, int loops) {
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", rawFile.c_str(), 1);
     setenv("SDL_DISKAUDIODELAY", "0", 1);
@@ -29,7 +32,7 @@ const std::string rawFile = std::string(G3_BUILD_DIR) + "/audio-disk-test.raw";
     }
     // Hold the mixer while starting so the file holds little silence before the music.
     SDL_LockAudio();
-    ModPlugFile* module = MP_LoadMusic(data.data(), (int)data.size(), loops);
+    ModPlugFile* module = load();
     if (module) MP_PlayMusic(module, loops);
     SDL_UnlockAudio();
     if (!module) exit(3);
@@ -71,12 +74,31 @@ TEST(DiskAudio, MusicFromThePlayerReachesTheOutput) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     std::remove(rawFile.c_str());
     // Two passes of a module whose first half sounds: 0.48 s a pass.
-    EXPECT_EXIT(playToDisk(fixture::tinyModule(), 2), ::testing::ExitedWithCode(0), "");
+    auto fixtureModule = [] {
+        fixture::Bytes data = fixture::tinyModule();
+        return MP_LoadMusic(data.data(), (int)data.size(), 2);
+    };
+    EXPECT_EXIT(playToDisk(fixtureModule, 2), ::testing::ExitedWithCode(0), "");
     Measured m = measure();
     EXPECT_GT(m.peak, 4000);
     // From the start of the first pass to the sounding half of the second.
     EXPECT_GT(m.loud, 22050 * 0.6);
     EXPECT_LT(m.loud, 22050 * 1.1);
+    std::remove(rawFile.c_str());
+}
+
+TEST(DiskAudio, TheGamesJingleReachesTheOutput) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    std::remove(rawFile.c_str());
+    auto jingle = [] {
+        openArchives();
+        return loadMusic(MUSIC_JINGLE);
+    };
+    EXPECT_EXIT(playToDisk(jingle, 1), ::testing::ExitedWithCode(0), "");
+    Measured m = measure();
+    EXPECT_GT(m.peak, 4000);
+    EXPECT_GT(m.loud, 22050 * 2);
+    EXPECT_LT(m.loud, 22050 * 4);
     std::remove(rawFile.c_str());
 }
 
