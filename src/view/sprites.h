@@ -31,7 +31,9 @@ void drawPlatform(const Platform* p);
 // The slot's picture; a moving block first redraws the two cells it moves
 // between from the underlay, so the working map's placeholder never shows.
 void drawAnimation(const Anim* slot);
-// The routines above over monst (32 slots), platforms (pcount) and aos (16), in index order.
+// drawMonster over the 32 slots of monst, in index order.
 void drawMonsters();
+// drawPlatform over the first pcount platforms, in index order.
 void drawPlatforms();
+// drawAnimation over the 16 slots of aos, in index order.
 void drawAnimations();

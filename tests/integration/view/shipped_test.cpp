@@ -10,9 +10,9 @@
 #include "gfx/font.h"
 #include "gfx/image.h"
 #include "res/zda.h"
-#include "sdlscreen.h"
 #include "view/frame.h"
 #include "view/tiles.h"
+#include "view_fixture.h"
 #include "world/level.h"
 #include "world/map.h"
 #include "world/state.h"
@@ -20,10 +20,12 @@
 namespace {
 
 struct Shipped : SdlScreen {
+    bool opened = false;
     void SetUp() override {
         if (!std::filesystem::exists("data/gfx.zda") || !std::filesystem::exists("data/maps.zda"))
             GTEST_SKIP() << "no archives in ./data";
         SdlScreen::SetUp();
+        opened = true;
         openArchives();
         initBlocks();
         loadSpriteFont();
@@ -36,13 +38,8 @@ struct Shipped : SdlScreen {
         ASSERT_EQ(loadLevel(levelNames[1]), 0);
     }
     void TearDown() override {
-        if (!screen) return;
-        freeBlocks();
-        destroyFonts();
-        freeSurface(background);
-        freeSurface(logo);
-        background = logo = nullptr;
-        freeMap();
+        if (!opened) return;
+        releasePictures();
         closeArchives();
         SdlScreen::TearDown();
     }

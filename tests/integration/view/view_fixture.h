@@ -35,6 +35,16 @@ constexpr Uint32 MARK = 0x0841;   // what screen holds before a test draws
 // A 565 pixel under the half-alpha black of darken.
 inline Uint32 darkened(Uint32 v) { return (v & 0xf7de) >> 1; }
 
+// Everything a view test loads or makes, start-up's pictures and the map.
+inline void releasePictures() {
+    freeBlocks();
+    destroyFonts();
+    freeSurface(background);
+    freeSurface(logo);
+    background = logo = nullptr;
+    freeMap();
+}
+
 struct ViewTest : SdlScreen {
     Figure figure{};
 
@@ -75,12 +85,7 @@ struct ViewTest : SdlScreen {
         fillRect(screen, 0, 0, SCREEN_W, SCREEN_H, MARK);
     }
     void TearDown() override {
-        freeBlocks();
-        destroyFonts();
-        freeSurface(background);
-        freeSurface(logo);
-        background = logo = nullptr;
-        freeMap();
+        releasePictures();
         useSystemClock();
         SdlScreen::TearDown();
     }
