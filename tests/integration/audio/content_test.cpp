@@ -5,25 +5,17 @@
 #include <gtest/gtest.h>
 
 #include "audio/music.h"
+#include "integration/audio/device.h"
 #include "res/zda.h"
 
 namespace {
 
 struct GameContent : ::testing::Test {
     void SetUp() override {
-        ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0);
-        ASSERT_EQ(MP_OpenAudio(22050, AUDIO_S16LSB, 2, 1024), 0);
-        Mix_AllocateChannels(16);
+        openDevice();
         openArchives();
     }
-    void TearDown() override {
-        for (int id = 0; id < SFX_COUNT; id++) freeSFX(id);
-        sfxSink = nullptr;
-        useSound = 0;
-        closeArchives();
-        Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
+    void TearDown() override { closeAll(); }
 };
 
 TEST_F(GameContent, AllThirteenEffectsLoadAndPlay) {

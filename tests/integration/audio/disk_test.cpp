@@ -21,8 +21,7 @@ namespace {
 const std::string rawFile = std::string(G3_BUILD_DIR) + "/audio-disk-test.raw";
 
 // Runs in a process of its own: the audio driver is chosen at SDL_Init.
-template <typename Load>
-[[noreturn]] void playToDisk(Load load, int loops) {
+[[noreturn]] void playToDisk(ModPlugFile* (*load)(), int loops) {
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", rawFile.c_str(), 1);
     setenv("SDL_DISKAUDIODELAY", "0", 1);
@@ -70,35 +69,30 @@ Measured measure() {
     return m;
 }
 
-TEST(DiskAudio, MusicFromThePlayerReachesTheOutput) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    std::remove(rawFile.c_str());
-    // Two passes of a module whose first half sounds: 0.48 s a pass.
-    auto fixtureModule = [] {
-        fixture::Bytes data = fixture::tinyModule();
-        return MP_LoadMusic(data.data(), (int)data.size(), 2);
-    };
-    EXPECT_EXIT(playToDisk(fixtureModule, 2), ::testing::ExitedWithCode(0), "");
-    Measured m = measure();
-    EXPECT_GT(m.peak, 4000);
-    // From the start of the first pass to the sounding half of the second.
-    EXPECT_GT(m.loud, 22050 * 0.6);
-    EXPECT_LT(m.loud, 22050 * 1.1);
-    std::remove(rawFile.c_str());
+ModPlugFile* fixtureModule() {
+    fixture::Bytes data = fixture::tinyModule();
+    return MP_LoadMusic(data.data(), (int)data.size(), 2);
 }
 
-TEST(DiskAudio, TheGamesJingleReachesTheOutput) {
+ModPlugFile* gameJingle() {
+    openArchives();
+    return loadMusic(MUSIC_JINGLE);
+}
+
+TEST(DiskAudio, MusicFromThePlayerReachesTheOutput) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    std::remove(rawFile.c_str());
-    auto jingle = [] {
-        openArchives();
-        return loadMusic(MUSIC_JINGLE);
-    };
-    EXPECT_EXIT(playToDisk(jingle, 1), ::testing::ExitedWithCode(0), "");
-    Measured m = measure();
-    EXPECT_GT(m.peak, 4000);
-    EXPECT_GT(m.loud, 22050 * 2);
-    EXPECT_LT(m.loud, 22050 * 4);
+    struct Case { const char* what; ModPlugFile* (*load)(); int loops; double minLoud, maxLoud; };
+    // The fixture sounds for the first half of its 0.48 s pass, so two
+    // passes sound from the start of the first to the middle of the second.
+    for (Case c : {Case{"fixture, two passes", fixtureModule, 2, 0.6, 1.1},
+                   Case{"the game's jingle", gameJingle, 1, 2.0, 4.0}}) {
+        std::remove(rawFile.c_str());
+        EXPECT_EXIT(playToDisk(c.load, c.loops), ::testing::ExitedWithCode(0), "") << c.what;
+        Measured m = measure();
+        EXPECT_GT(m.peak, 4000) << c.what;
+        EXPECT_GT(m.loud, 22050 * c.minLoud) << c.what;
+        EXPECT_LT(m.loud, 22050 * c.maxLoud) << c.what;
+    }
     std::remove(rawFile.c_str());
 }
 

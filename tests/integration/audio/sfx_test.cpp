@@ -10,6 +10,7 @@
 
 #include "audio/music.h"
 #include "res/zda.h"
+#include "integration/audio/device.h"
 #include "tmpdir.h"
 #include "unit/audio/fixtures.h"
 
@@ -30,26 +31,9 @@ Entries effects(int skip = -1, int broken = -1) {
     return e;
 }
 
-void openDevice() {
-    ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0);
-    ASSERT_EQ(MP_OpenAudio(22050, AUDIO_S16LSB, 2, 1024), 0);
-    Mix_AllocateChannels(16);
-}
-
-void closeDevice() {
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
-
 struct Effects : ::testing::Test {
     TempDir dir;
-    void TearDown() override {
-        for (int id = 0; id < SFX_COUNT; id++) freeSFX(id);
-        sfxSink = nullptr;
-        useSound = 0;
-        closeArchives();
-        closeDevice();
-    }
+    void TearDown() override { closeAll(); }
 };
 
 TEST_F(Effects, LoadAllThirteenAndPlayOnTheFirstFreeChannel) {
