@@ -5,8 +5,6 @@
 // directory, so a crash or a full disk leaves the old file as it was.
 #include "input/settings.h"
 
-#include <unistd.h>
-
 #include <array>
 #include <climits>
 #include <cstdlib>
@@ -17,6 +15,7 @@
 #include "audio/sound.h"
 #include "input/input.h"
 #include "res/files.h"
+#include "res/safefile.h"
 
 // One control as the file names it: its keyboard key and its joystick side.
 struct ControlLine {
@@ -173,15 +172,15 @@ static void writeSettings(FILE* file) {
 }
 
 int dumpConfig() {
-    char temp[FNAME_BUF_SIZE];
-    snprintf(temp, sizeof temp, "%s", filename(nullptr, "glimb3.cfg", "tmp"));
-    FILE* file = fopen(temp, "w");
+    // The lines are gathered in memory so the file is replaced in one step.
+    char* text = nullptr;
+    size_t size = 0;
+    FILE* file = open_memstream(&text, &size);
     if (!file) return 0;
     writeSettings(file);
-    // Only bytes that reached the disk may replace the old file.
-    int written = fflush(file) == 0 && !ferror(file) && fsync(fileno(file)) == 0;
-    if (fclose(file) != 0) written = 0;
-    if (written && rename(temp, filename(nullptr, "glimb3", "cfg")) == 0) return 1;
-    remove(temp);
-    return 0;
+    int ok = !ferror(file);
+    if (fclose(file) != 0) ok = 0;
+    ok = ok && writeFileSafely(filename(nullptr, "glimb3", "cfg"), text, (long)size) == 0;
+    free(text);
+    return ok;
 }

@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "res/files.h"
-#include "save/safefile.h"
+#include "res/safefile.h"
 
 // The file is the table's bytes, scores little-endian.
 static_assert(std::endian::native == std::endian::little, "hiscore file: little-endian host");

@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "res/files.h"
-#include "save/safefile.h"
+#include "res/safefile.h"
 
 static constexpr int R_DRAWS = 10;
 

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "res/safefile.h"
+
 void fillRect(Image& img, int x, int y, int w, int h, Rgb c) {
     for (int j = y; j < y + h; j++)
         for (int i = x; i < x + w; i++) img.set(i, j, c);
@@ -116,15 +118,7 @@ bool writeBMP(const std::string& path, const Image& img) {
         }
         while ((f.size() - 54) % 4) f.push_back(0);
     }
-    std::string tmp = path + ".tmp";
-    FILE* out = fopen(tmp.c_str(), "wb");
-    bool ok = out && fwrite(f.data(), 1, f.size(), out) == f.size();
-    if (out && fclose(out) != 0) ok = false;
-    if (!ok || rename(tmp.c_str(), path.c_str()) != 0) {
-        remove(tmp.c_str());
-        return false;
-    }
-    return true;
+    return writeFileSafely(path.c_str(), f.data(), (long)f.size()) == 0;
 }
 
 bool readBMP(const std::string& path, Image& img, std::string& err) {

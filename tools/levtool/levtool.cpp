@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "res/safefile.h"
 #include "world/map.h"
 #include "world/platforms.h"
 
@@ -263,12 +264,7 @@ int build(const char* in, const char* out) {
     Level lv;
     if (!parseFile(in, report, lv) || report.print()) return 1;
     std::vector<unsigned char> bytes = encode(lv);
-    std::string tmp = std::string(out) + ".tmp";
-    FILE* f = fopen(tmp.c_str(), "wb");
-    bool ok = f && fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = f && fclose(f) == 0 && ok;
-    if (!ok || rename(tmp.c_str(), out) != 0) {
-        remove(tmp.c_str());
+    if (writeFileSafely(out, bytes.data(), (long)bytes.size()) != 0) {
         fprintf(stderr, "levtool: cannot write %s\n", out);
         return 1;
     }

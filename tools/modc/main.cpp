@@ -5,6 +5,7 @@
 #include "modfile.h"
 #include "score.h"
 #include "res/files.h"
+#include "res/safefile.h"
 #include "synth.h"
 
 #include <cstdio>
@@ -36,12 +37,7 @@ int main(int argc, char** argv) {
         fprintf(stderr, "%s:%d: %s\n", argv[1], e.line, e.message.c_str());
         return 1;
     }
-    std::string tmp = std::string(argv[2]) + ".tmp";
-    FILE* f = fopen(tmp.c_str(), "wb");
-    bool ok = f && fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    if (f && fclose(f) != 0) ok = false;
-    if (!ok || rename(tmp.c_str(), argv[2]) != 0) {
-        remove(tmp.c_str());
+    if (writeFileSafely(argv[2], bytes.data(), (long)bytes.size()) != 0) {
         fprintf(stderr, "modc: cannot write %s\n", argv[2]);
         return 1;
     }

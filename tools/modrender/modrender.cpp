@@ -5,6 +5,7 @@
 //   modrender OUTDIR        every module of ./data/music.zda to OUTDIR/NAME.wav
 // Prints each file's length in seconds.
 #include "res/files.h"
+#include "res/safefile.h"
 #include "res/zda.h"
 
 #include <cstdint>
@@ -61,15 +62,7 @@ bool writeWav(const std::string& path, const std::vector<unsigned char>& pcm) {
     out.insert(out.end(), {'d', 'a', 't', 'a'});
     le(out, (uint32_t)pcm.size(), 4);
     out.insert(out.end(), pcm.begin(), pcm.end());
-    std::string tmp = path + ".tmp";
-    FILE* f = fopen(tmp.c_str(), "wb");
-    bool ok = f && fwrite(out.data(), 1, out.size(), f) == out.size();
-    if (f && fclose(f) != 0) ok = false;
-    if (!ok || rename(tmp.c_str(), path.c_str()) != 0) {
-        remove(tmp.c_str());
-        return false;
-    }
-    return true;
+    return writeFileSafely(path.c_str(), out.data(), (long)out.size()) == 0;
 }
 
 bool renderTo(const std::string& name, const unsigned char* data, long size, const std::string& out) {

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "res/safefile.h"
+
 namespace {
 
 void put(std::vector<unsigned char>& out, uint32_t v, int bytes) {
@@ -37,13 +39,5 @@ bool writeWav(const std::string& path, const std::vector<float>& samples, int ra
         v = v < -32768 ? -32768 : v > 32767 ? 32767 : v;
         put(out, (uint32_t)(int16_t)v, 2);
     }
-    std::string tmp = path + ".tmp";
-    FILE* f = fopen(tmp.c_str(), "wb");
-    bool ok = f && fwrite(out.data(), 1, out.size(), f) == out.size();
-    if (f && fclose(f) != 0) ok = false;
-    if (!ok || rename(tmp.c_str(), path.c_str()) != 0) {
-        remove(tmp.c_str());
-        return false;
-    }
-    return true;
+    return writeFileSafely(path.c_str(), out.data(), (long)out.size()) == 0;
 }

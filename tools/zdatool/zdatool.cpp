@@ -14,6 +14,8 @@
 #include <vector>
 #include <zlib.h>
 
+#include "res/safefile.h"
+
 namespace {
 
 int usage() {
@@ -75,13 +77,8 @@ int pack(const char* out, int nfiles, char** files) {
     memcpy(&header[0], "ZDA", 4);
     putLE32(header, 4, (uint32_t)nfiles);
     putLE32(header, 8, (uint32_t)header.size());
-    std::string tmp = std::string(out) + ".tmp";
-    FILE* f = fopen(tmp.c_str(), "wb");
-    bool ok = f && fwrite(header.data(), 1, header.size(), f) == header.size() &&
-              fwrite(data.data(), 1, data.size(), f) == data.size();
-    if (f && fclose(f) != 0) ok = false;
-    if (!ok || rename(tmp.c_str(), out) != 0) {
-        remove(tmp.c_str());
+    header.insert(header.end(), data.begin(), data.end());
+    if (writeFileSafely(out, header.data(), (long)header.size()) != 0) {
         fprintf(stderr, "zdatool: cannot write %s\n", out);
         return 1;
     }

@@ -1,6 +1,6 @@
 // Whole-file writes: the new bytes replace the old file, and a failed
 // write leaves the old file and no temporary behind.
-#include "save/safefile.h"
+#include "res/safefile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,14 @@
 // Whole-file writes through a temporary file and a rename, which replaces
 // the old file in one step.
-#include "save/safefile.h"
+#include "res/safefile.h"
 
 #include <unistd.h>
 
+#include <climits>
 #include <cstdio>
 
-#include "res/files.h"
-
 int writeFileSafely(const char* path, const void* bytes, long size) {
-    char temp[FNAME_BUF_SIZE + 4];   // a composed path and ".tmp"
+    char temp[PATH_MAX + 4];   // any path and ".tmp"
     if (!path[0] || snprintf(temp, sizeof temp, "%s.tmp", path) >= (int)sizeof temp) return -1;
     FILE* file = fopen(temp, "wb");
     if (!file) return -1;
