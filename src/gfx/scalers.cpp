@@ -1,8 +1,10 @@
-// Doubling scalers. Each is written as plain loops over whole rows with
+// Doubling scalers. The 2-byte paths are plain loops over whole rows with
 // no per-pixel calls or branches the compiler cannot turn into selects, so
-// that it vectorises them where the processor allows and stays cheap
-// where it does not. 3-byte pixels are widened to 32-bit rows first, so
-// the same row code serves both sizes.
+// that it vectorises them where the processor allows and stays cheap where
+// it does not. 3-byte pixels are read and written as 32-bit words that
+// overlap by one byte (the next pixel's store covers the spare byte); only
+// the last pixel of a row is written byte by byte, so nothing outside the
+// picture is touched.
 #include "gfx/scalers.h"
 
 #include <cstring>
@@ -31,14 +33,18 @@ void widenRow24(const uint8_t* __restrict src, uint32_t* __restrict out, int n) 
     }
 }
 
-// The widened values are clean 24-bit numbers (every scaler's output is
-// one, means included), so no masking is needed on the way back.
-void narrowRow24(const uint32_t* __restrict in, uint8_t* __restrict dst, int n) {
-    for (int i = 0; i < n / 4; i++, in += 4, dst += 12) {
-        *(px64*)dst = in[0] | ((uint64_t)in[1] << 24) | ((uint64_t)in[2] << 48);
-        *(px32*)(dst + 8) = (in[2] >> 16) | (in[3] << 8);
-    }
+// A 3-byte pixel written as a word: its spare top byte lands on the first
+// byte of the next pixel, which is written after it.
+inline void put24(uint8_t* p, uint32_t v) { *(px32*)p = v; }
+
+// The last pixel of a row, where a spare byte would leave the row.
+inline void put24Last(uint8_t* p, uint32_t v) {
+    p[0] = (uint8_t)v;
+    p[1] = (uint8_t)(v >> 8);
+    p[2] = (uint8_t)(v >> 16);
 }
+
+inline uint32_t get24(const uint8_t* p) { return p[0] | (p[1] << 8) | ((uint32_t)p[2] << 16); }
 
 // --- plain doubling ---
 
@@ -54,22 +60,19 @@ void zoom2Rows16(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch) {
     }
 }
 
-// Four source pixels (12 bytes) become the 24 bytes of their doubled row
-// in three whole 64-bit words.
 void zoom2Rows24(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch) {
-    constexpr uint64_t M = 0xffffff;
     for (int y = 0; y < SRC_H; y++) {
         const uint8_t* s = src + y * srcPitch;
-        uint8_t* d0 = dst + 2 * y * dstPitch;
-        px64* d = (px64*)d0;
-        for (int x = 0; x < SRC_W; x += 4, s += 12, d += 3) {
-            uint64_t a = *(const px64*)s, b = *(const px32*)(s + 8);
-            uint64_t p0 = a & M, p1 = (a >> 24) & M, p2 = ((a >> 48) | (b << 16)) & M, p3 = b >> 8;
-            d[0] = p0 | (p0 << 24) | (p1 << 48);
-            d[1] = (p1 >> 16) | (p1 << 8) | (p2 << 32) | (p2 << 56);
-            d[2] = (p2 >> 8) | (p3 << 16) | (p3 << 40);
+        uint8_t* d = dst + 2 * y * dstPitch;
+        for (int x = 0; x < SRC_W - 1; x++) {
+            uint32_t v = *(const px32*)(s + 3 * x) & 0xffffff;
+            put24(d + 6 * x, v);
+            put24(d + 6 * x + 3, v);
         }
-        memcpy(d0 + dstPitch, d0, 3 * DST_W);
+        uint32_t v = get24(s + 3 * (SRC_W - 1));
+        put24(d + 6 * (SRC_W - 1), v);
+        put24Last(d + 6 * (SRC_W - 1) + 3, v);
+        memcpy(d + dstPitch, d, 3 * DST_W);
     }
 }
 
@@ -102,22 +105,48 @@ void scale2xRows16(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch)
     }
 }
 
+// Source rows widened to words with the border pixel repeated at both
+// ends, so D and F exist for every pixel.
+void widenRowPadded(const uint8_t* src, uint32_t* row) {
+    widenRow24(src, row + 1, SRC_W);
+    row[0] = row[1];
+    row[SRC_W + 1] = row[SRC_W];
+}
+
+// Most pixels of a game picture have B = H or D = F and become four copies
+// of themselves; only the rest take the comparisons.
 void scale2xRows24(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch) {
-    // Three widened source rows in rotation, two widened output rows.
-    static uint32_t rows[3][SRC_W];
-    static uint32_t out[2][DST_W];
-    widenRow24(src, rows[0], SRC_W);
+    static uint32_t rows[3][SRC_W + 2];
+    widenRowPadded(src, rows[0]);
     for (int y = 0; y < SRC_H; y++) {
-        uint32_t* cur = rows[y % 3];
-        uint32_t* up = y > 0 ? rows[(y + 2) % 3] : cur;
-        uint32_t* dn = cur;
+        const uint32_t* cur = rows[y % 3];
+        const uint32_t* up = y > 0 ? rows[(y + 2) % 3] : cur;
+        const uint32_t* dn = cur;
         if (y < SRC_H - 1) {
+            widenRowPadded(src + (y + 1) * srcPitch, rows[(y + 1) % 3]);
             dn = rows[(y + 1) % 3];
-            widenRow24(src + (y + 1) * srcPitch, dn, SRC_W);
         }
-        scale2xRow<uint32_t, uint32_t>(up, cur, dn, out[0], out[1]);
-        narrowRow24(out[0], dst + 2 * y * dstPitch, DST_W);
-        narrowRow24(out[1], dst + (2 * y + 1) * dstPitch, DST_W);
+        uint8_t* o0 = dst + 2 * y * dstPitch;
+        uint8_t* o1 = o0 + dstPitch;
+        for (int x = 0; x < SRC_W; x++) {
+            uint32_t B = up[x + 1], D = cur[x], E = cur[x + 1], F = cur[x + 2], H = dn[x + 1];
+            uint32_t e0 = E, e1 = E, e2 = E, e3 = E;
+            if (B != H && D != F) {
+                e0 = D == B ? D : E;
+                e1 = B == F ? F : E;
+                e2 = D == H ? D : E;
+                e3 = H == F ? F : E;
+            }
+            put24(o0 + 6 * x, e0);
+            put24(o1 + 6 * x, e2);
+            if (x < SRC_W - 1) {
+                put24(o0 + 6 * x + 3, e1);
+                put24(o1 + 6 * x + 3, e3);
+            } else {
+                put24Last(o0 + 6 * x + 3, e1);
+                put24Last(o1 + 6 * x + 3, e3);
+            }
+        }
     }
 }
 
@@ -183,8 +212,32 @@ void smooth16(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch, uint
                     (px16*)(dst + (2 * SRC_H - 1) * dstPitch));
 }
 
+// Pass 2 of one source row into two 3-byte destination rows; b is the
+// work row below, or null for the last row, whose second row repeats the
+// first so no stale pixel is left.
+void smoothRow24(const uint32_t* __restrict a, const uint32_t* __restrict b, uint8_t* o0, uint8_t* o1) {
+    for (int x = 0; x < SRC_W - 1; x++) {
+        uint32_t q = a[2 * x + 1], qr = a[2 * x + 3];
+        put24(o0 + 6 * x, a[2 * x]);
+        put24(o0 + 6 * x + 3, (q + qr) >> 1);
+        if (b) {
+            uint32_t qd = b[2 * x + 1];
+            put24(o1 + 6 * x, (q + qd) >> 1);
+            put24(o1 + 6 * x + 3, (qr + qd) >> 1);
+        }
+    }
+    constexpr int LAST = 6 * (SRC_W - 1);
+    put24(o0 + LAST, a[2 * (SRC_W - 1)]);
+    put24Last(o0 + LAST + 3, a[2 * (SRC_W - 1)]);
+    if (b) {
+        put24(o1 + LAST, b[2 * (SRC_W - 1)]);
+        put24Last(o1 + LAST + 3, b[2 * (SRC_W - 1)]);
+    } else {
+        memcpy(o1, o0, 3 * DST_W);
+    }
+}
+
 void smooth24(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch, uint32_t lowMask, uint32_t* work) {
-    static uint32_t out[2][DST_W];
     static uint32_t row[SRC_W];
     for (int y = 0; y < SRC_H; y++) {
         widenRow24(src + y * srcPitch, row, SRC_W);
@@ -197,9 +250,7 @@ void smooth24(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch, uint
     for (int y = 0; y < SRC_H; y++) {
         const uint32_t* a = work + y * 2 * SRC_W;
         const uint32_t* b = y < SRC_H - 1 ? a + 2 * SRC_W : nullptr;
-        smoothRow<uint32_t>(a, b, out[0], out[1]);
-        narrowRow24(out[0], dst + 2 * y * dstPitch, DST_W);
-        narrowRow24(out[1], dst + (2 * y + 1) * dstPitch, DST_W);
+        smoothRow24(a, b, dst + 2 * y * dstPitch, dst + (2 * y + 1) * dstPitch);
     }
 }
 
