@@ -1,10 +1,9 @@
 // Doubling scalers. The 2-byte paths are plain loops over whole rows with
 // no per-pixel calls or branches the compiler cannot turn into selects, so
 // that it vectorises them where the processor allows and stays cheap where
-// it does not. 3-byte pixels are read and written as 32-bit words that
-// overlap by one byte (the next pixel's store covers the spare byte); only
-// the last pixel of a row is written byte by byte, so nothing outside the
-// picture is touched.
+// it does not. 3-byte pixels are written as 32- or 64-bit words whose
+// spare bytes the next store covers; only the last pixels of a row are
+// written byte by byte, so nothing outside the picture is touched.
 #include "gfx/scalers.h"
 
 #include <cstring>
@@ -64,10 +63,11 @@ void zoom2Rows24(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch) {
     for (int y = 0; y < SRC_H; y++) {
         const uint8_t* s = src + y * srcPitch;
         uint8_t* d = dst + 2 * y * dstPitch;
+#pragma GCC unroll 4
         for (int x = 0; x < SRC_W - 1; x++) {
-            uint32_t v = *(const px32*)(s + 3 * x) & 0xffffff;
-            put24(d + 6 * x, v);
-            put24(d + 6 * x + 3, v);
+            // One multiplication puts the pixel twice side by side.
+            uint64_t v = *(const px32*)(s + 3 * x) & 0xffffff;
+            *(px64*)(d + 6 * x) = v * 0x1000001u;
         }
         uint32_t v = get24(s + 3 * (SRC_W - 1));
         put24(d + 6 * (SRC_W - 1), v);
