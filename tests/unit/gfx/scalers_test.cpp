@@ -29,6 +29,13 @@ struct Picture {
         uint8_t* p = &mem[(size_t)y * pitch + x * bytes];
         for (int i = 0; i < bytes; i++) p[i] = (uint8_t)(v >> (8 * i));
     }
+    // The bytes of each row beyond the picture, which a scaler must not touch.
+    bool paddingUntouched() const {
+        for (int y = 0; y < h; y++)
+            for (int i = w * bytes; i < pitch; i++)
+                if (mem[(size_t)y * pitch + i] != 0xee) return false;
+        return true;
+    }
     void fill(uint32_t v) {
         for (int y = 0; y < h; y++)
             for (int x = 0; x < w; x++) set(x, y, v);
@@ -51,6 +58,7 @@ TEST(Zoom2, SingleRedPixelBecomesATwoByTwoBlock) {
         src.fill(0);
         src.set(5, 7, s.red);
         zoom2Pixels(src.mem.data(), src.pitch, dst.mem.data(), dst.pitch, s.bytes);
+        EXPECT_TRUE(dst.paddingUntouched()) << "bytes " << s.bytes;
         int reds = 0;
         for (int y = 0; y < 480; y++)
             for (int x = 0; x < 640; x++) {
@@ -107,6 +115,7 @@ TEST(Scale2X, MatchesTheRuleOnABusyPicture) {
         Picture src = busyPicture(s.bytes), want(640, 480, s.bytes), got(640, 480, s.bytes);
         referenceScale2x(src, want);
         scale2xPixels(src.mem.data(), src.pitch, got.mem.data(), got.pitch, s.bytes);
+        EXPECT_TRUE(got.paddingUntouched()) << "bytes " << s.bytes;
         for (int y = 0; y < 480; y++)
             for (int x = 0; x < 640; x++)
                 ASSERT_EQ(got.get(x, y), want.get(x, y)) << "bytes " << s.bytes << " at " << x << "," << y;
@@ -173,6 +182,7 @@ TEST(AntiAlias2, MatchesTheRuleAndLeavesNoStalePixel) {
         Picture src = busyPicture(s.bytes), want(640, 480, s.bytes), got(640, 480, s.bytes);
         referenceSmooth(src, want, s.mask);
         antiAlias2Pixels(src.mem.data(), src.pitch, got.mem.data(), got.pitch, s.bytes, s.mask, work.data());
+        EXPECT_TRUE(got.paddingUntouched()) << "bytes " << s.bytes;
         for (int y = 0; y < 480; y++)
             for (int x = 0; x < 640; x++)
                 ASSERT_EQ(got.get(x, y), want.get(x, y)) << "bytes " << s.bytes << " at " << x << "," << y;
