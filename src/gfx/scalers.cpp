@@ -16,7 +16,16 @@ namespace {
 // aliasing-safe types.
 typedef uint16_t __attribute__((may_alias)) px16;
 typedef uint32_t __attribute__((may_alias)) px32;
-typedef uint64_t __attribute__((may_alias)) px64;
+
+// 3-byte pixels start at any byte: unaligned words go through memcpy,
+// which compiles to a single move.
+inline uint32_t load32(const uint8_t* p) {
+    uint32_t v;
+    memcpy(&v, p, 4);
+    return v;
+}
+inline void store32(uint8_t* p, uint32_t v) { memcpy(p, &v, 4); }
+inline void store64(uint8_t* p, uint64_t v) { memcpy(p, &v, 8); }
 
 constexpr int DST_W = 2 * SRC_W;
 
@@ -34,7 +43,7 @@ void widenRow24(const uint8_t* __restrict src, uint32_t* __restrict out, int n) 
 
 // A 3-byte pixel written as a word: its spare top byte lands on the first
 // byte of the next pixel, which is written after it.
-inline void put24(uint8_t* p, uint32_t v) { *(px32*)p = v; }
+inline void put24(uint8_t* p, uint32_t v) { store32(p, v); }
 
 // The last pixel of a row, where a spare byte would leave the row.
 inline void put24Last(uint8_t* p, uint32_t v) {
@@ -66,8 +75,8 @@ void zoom2Rows24(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch) {
 #pragma GCC unroll 4
         for (int x = 0; x < SRC_W - 1; x++) {
             // One multiplication puts the pixel twice side by side.
-            uint64_t v = *(const px32*)(s + 3 * x) & 0xffffff;
-            *(px64*)(d + 6 * x) = v * 0x1000001u;
+            uint64_t v = load32(s + 3 * x) & 0xffffff;
+            store64(d + 6 * x, v * 0x1000001u);
         }
         uint32_t v = get24(s + 3 * (SRC_W - 1));
         put24(d + 6 * (SRC_W - 1), v);
