@@ -269,11 +269,14 @@ static void introPoll() {
 }
 
 // Start or jump hurries a death along: a dying figure drops out of the map,
-// the wait after it ends with the next frame.
+// the wait after it ends with the next frame. A death animation would hold
+// the figure where it is and then put it back at its own height, so the
+// figure is let go of it.
 static void hurryDeath(Figure* f) {
-    if (f->dying)
+    if (f->dying) {
         f->y = HURRIED_Y;
-    else if (!f->active)
+        f->deathAnim = 0;
+    } else if (!f->active)
         f->timer = 1;
 }
 

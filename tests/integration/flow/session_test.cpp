@@ -35,7 +35,7 @@ TEST_F(Session, TitleMenuWrapsOpensBothOverlaysAndExits) {
 }
 
 TEST_F(Session, NewGameStoryPauseSuicideRestartAndTheQuitQuestion) {
-    int phase = 0, pictures = 0, goneAt = 0;
+    int phase = 0, pictures = 0, goneAt = 0, dyingAt = 0;
     d.script = [&](Driver& d) {
         switch (phase) {
         case 0:
@@ -78,11 +78,14 @@ TEST_F(Session, NewGameStoryPauseSuicideRestartAndTheQuitQuestion) {
             d.phase = "suicide";
             EXPECT_EQ(paused, 0);
             EXPECT_STREQ(messageString, "SUICIDE");
+            dyingAt = d.polls;
+            d.tap(SDLK_RETURN);   // hurries the death past its animation
             phase = 5;
             break;
         case 5:
             d.phase = "restart";
             if (lives == START_LIVES - 1) {
+                EXPECT_LT(d.polls - dyingAt, 10) << "start ends a death with an animation at once";
                 EXPECT_NE(mp_music, nullptr);
                 EXPECT_EQ(mp_fade, mp_volume) << "the tune plays on through a restart";
                 EXPECT_EQ(timeLeft, LIFE_TIME);
