@@ -20,7 +20,16 @@ add_custom_command(
   DEPENDS zdatool ${G3_GFX_BMPS}
   COMMENT "Packing gfx.zda"
   VERBATIM)
-set_property(GLOBAL APPEND PROPERTY G3_DATA ${G3_DATA_DIR}/gfx.zda)
+# The build fails while a picture is missing or of the wrong size; the
+# stamp is written only once the archive has passed.
+add_custom_command(
+  OUTPUT ${G3_GFX_DIR}/gfx.zda.checked
+  COMMAND sh ${CMAKE_SOURCE_DIR}/tests/tools/gfx-archive.sh ${CMAKE_BINARY_DIR}
+  COMMAND ${CMAKE_COMMAND} -E touch ${G3_GFX_DIR}/gfx.zda.checked
+  DEPENDS ${G3_DATA_DIR}/gfx.zda zdatool ${CMAKE_SOURCE_DIR}/tests/tools/gfx-archive.sh
+  COMMENT "Checking gfx.zda"
+  VERBATIM)
+set_property(GLOBAL APPEND PROPERTY G3_DATA ${G3_DATA_DIR}/gfx.zda ${G3_GFX_DIR}/gfx.zda.checked)
 
 # make preview: the contact sheet of the blocks, every picture as PNG and a
 # made-up game screen, all taken back out of the archive the game reads.
