@@ -155,15 +155,7 @@ struct Session : SdlScreen {
         sfxSink = nullptr;
         driver = nullptr;
         useSystemClock();
-        freeSurface(logo);
-        freeSurface(background);
-        logo = background = nullptr;
-        freeBlocks();
-        destroyFonts();
-        for (int id = 0; id < SFX_COUNT; id++) freeSFX(id);
-        if (mapData) freeMap();
-        closeArchives();
-        Mix_CloseAudio();
+        exitGame();   // releases everything the way the game does at its end
         SdlScreen::TearDown();
     }
 
