@@ -196,3 +196,48 @@ TEST(ZdaAccessors, RejectNullAndWrongMagic) {
 }
 
 }  // namespace
+
+namespace {
+
+// Damaged archives: random bytes changed anywhere in a good archive, or the
+// file cut short. Every lookup must come back with a whole entry or null,
+// never read outside what it allocated (the sanitizer build checks that).
+TEST_F(ZdaTest, RandomDamageNeverReadsPastWhatItHas) {
+    std::vector<Entry> entries;
+    for (int i = 0; i < 6; i++) {
+        Bytes plain(50 + 97 * i);
+        for (size_t k = 0; k < plain.size(); k++) plain[k] = (unsigned char)(k * 31 + i);
+        entries.push_back({"e" + std::to_string(i) + ".bin", plain});
+    }
+    const Bytes good = buildArchive(entries);
+    uint32_t seed = 7;
+    auto next = [&] { return seed = seed * 1103515245u + 12345u, seed >> 8; };
+    for (int round = 0; round < 400; round++) {
+        Bytes bad = good;
+        if (round % 4 == 3) {
+            bad.resize(next() % bad.size());
+        } else {
+            int flips = 1 + (int)(next() % 8);
+            for (int f = 0; f < flips; f++) {
+                // Mostly the header, where the sizes and offsets are.
+                size_t at = next() % 2 ? next() % (ZDA_PREFIX_SIZE + ZDA_RECORD_SIZE * entries.size()) : next() % bad.size();
+                bad[at] = (unsigned char)next();
+            }
+        }
+        write("maps", bad);
+        openArchives();
+        for (int i = 0; i < 6; i++) {
+            long size = -1;
+            unsigned char* p = loadZDAFile(ZDA_MAPS, ("e" + std::to_string(i)).c_str(), "bin", &size);
+            if (p) {
+                ASSERT_GT(size, 0);
+                volatile unsigned char last = p[size - 1];   // the whole reported length is ours
+                (void)last;
+                free(p);
+            }
+        }
+        closeArchives();
+    }
+}
+
+}  // namespace
