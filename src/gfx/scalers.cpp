@@ -29,6 +29,15 @@ inline void store64(uint8_t* p, uint64_t v) { memcpy(p, &v, 8); }
 
 constexpr int DST_W = 2 * SRC_W;
 
+// On x86-64 the compiler also makes a copy of each 2-byte scaler for
+// processors with 32-byte vectors and picks the right one at start-up; the
+// code stays the same plain loops everywhere else.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#define WIDE_VECTORS
+#endif
+
 // 3-byte pixels move four at a time as three whole words; n is a multiple of 4.
 void widenRow24(const uint8_t* __restrict src, uint32_t* __restrict out, int n) {
     const px32* w = (const px32*)src;
@@ -56,7 +65,7 @@ inline uint32_t get24(const uint8_t* p) { return p[0] | (p[1] << 8) | ((uint32_t
 
 // --- plain doubling ---
 
-void zoom2Rows16(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch) {
+WIDE_VECTORS void zoom2Rows16(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch) {
     for (int y = 0; y < SRC_H; y++) {
         const px16* s = (const px16*)(src + y * srcPitch);
         px32* d0 = (px32*)(dst + 2 * y * dstPitch);
@@ -104,7 +113,7 @@ inline void scale2xRow(const T* __restrict up, const T* __restrict cur, const T*
     pixel(SRC_W - 1, cur[SRC_W - 2], cur[SRC_W - 1]);
 }
 
-void scale2xRows16(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch) {
+WIDE_VECTORS void scale2xRows16(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch) {
     for (int y = 0; y < SRC_H; y++) {
         const px16* cur = (const px16*)(src + y * srcPitch);
         const px16* up = y > 0 ? (const px16*)(src + (y - 1) * srcPitch) : cur;
@@ -204,7 +213,7 @@ void smoothRow16(const uint32_t* __restrict a, const uint32_t* __restrict b, px3
 
 // Pass 1 stores each source pixel as its full and its halvable value;
 // pass 2 makes the means from the halvable ones.
-void smooth16(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch, uint32_t lowMask, uint32_t* work) {
+WIDE_VECTORS void smooth16(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch, uint32_t lowMask, uint32_t* work) {
     for (int y = 0; y < SRC_H; y++) {
         const px16* s = (const px16*)(src + y * srcPitch);
         uint32_t* w = work + y * 2 * SRC_W;
