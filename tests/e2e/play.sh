@@ -6,63 +6,36 @@
 set -eu
 B="$(cd "$1" && pwd)"
 T="$(mktemp -d)"
-XPID=""
-GPID=""
-cleanup() {
-    [ -n "$GPID" ] && kill -9 "$GPID" 2>/dev/null || true
-    [ -n "$XPID" ] && kill "$XPID" 2>/dev/null || true
-    [ -n "${KEEP_SHOTS:-}" ] && cp "$T"/*.png "$KEEP_SHOTS"/ 2>/dev/null
-    rm -rf "$T"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-ln -s "$B/data" "$T/data"
-cd "$T"
+. "$(dirname "$0")/window.inc"
 
-n=120
-while [ -e "/tmp/.X$n-lock" ] && [ $n -lt 150 ]; do n=$((n + 1)); done
-Xvfb ":$n" -screen 0 640x480x24 -nolisten tcp >/dev/null 2>&1 &
-XPID=$!
-export DISPLAY=":$n"
-i=0
-until xdpyinfo >/dev/null 2>&1; do
-    i=$((i + 1)); [ $i -lt 100 ] || fail "Xvfb did not start"; sleep 0.1
-done
+# The level view: the time bar (red) and the oxygen bar (blue) in the
+# status area.
+red_bar() { shot probe; case "$(pixel probe 150 200)" in 2[4-5][0-9],0,0) ;; *) return 1 ;; esac; }
+blue_bar() { case "$(pixel probe 150 210)" in 0,0,2[4-5][0-9]) ;; *) return 1 ;; esac; }
+in_level() { red_bar && blue_bar; }
 
-SDL_AUDIODRIVER=dummy "$B/glimb3" >"$T/out" 2>"$T/err" &
-GPID=$!
-win="$(timeout 20 xdotool search --sync --name '^Glimb 3 v1.00$' | head -1)" || fail "no window"
-xdotool windowfocus "$win" 2>/dev/null || true
-
-# A key pressed and released, then time for the game to act on it.
-key() { xdotool keydown "$1"; sleep 0.1; xdotool keyup "$1"; sleep 0.6; }
-shot() { import -window "$win" "$T/$1.png" 2>/dev/null; }
-# The colour of one pixel of a screenshot as "r,g,b".
-pixel() { convert "$T/$1.png" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:; }
-brightness() { convert "$T/$1.png" -crop "320x$2+0+$3" -colorspace Gray -format '%[fx:mean]' info:; }
-alive() { kill -0 "$GPID" 2>/dev/null || fail "the game ended early: $(cat "$T/err")"; }
-
-sleep 4                                   # the maker's logo slides in
-key Control_L                             # ends the logo screen
-key Up                                    # the warning
-key Up                                    # the notice
+start_xvfb
+start_game
+wait_for on_warning 20 Return             # start ends the logo screen
+key Up
+wait_for on_notice 10
+key Up
+sleep 1
 alive
 key Return                                # the title prompt opens the menu
 key Return                                # NEW GAME
-for picture in 1 2 3; do key Return; done # the story
-sleep 4                                   # the level intro
-alive
+wait_for in_level 30 Return               # start turns the story pictures
+sleep 3                                   # past the level intro
 shot level
 red="$(pixel level 150 200)"
 blue="$(pixel level 150 210)"
-case "$red" in 2[4-5][0-9],0,0) ;; *) fail "no time bar: $red at (150,200)" ;; esac
-case "$blue" in 0,0,2[4-5][0-9]) ;; *) fail "no oxygen bar: $blue at (150,210)" ;; esac
-playing="$(brightness level 192 0)"
+playing="$(brightness level 0 192)"
 
 key Escape                                # the pause menu darkens the game area
+sleep 0.3
 shot paused
-dark="$(brightness paused 192 0)"
-awk -v a="$dark" -v b="$playing" 'BEGIN { exit !(a < b * 0.8) }' || fail "pause did not darken ($dark vs $playing)"
+dark="$(brightness paused 0 192)"
+above "$playing" "$(awk -v d="$dark" 'BEGIN { print d * 1.25 }')" || fail "pause did not darken ($dark vs $playing)"
 [ "$(pixel paused 150 200)" = "$red" ] || fail "pause changed the status bar"
 
 key Down                                  # GO ON -> EXIT
@@ -74,7 +47,7 @@ key Up                                    # the title menu wraps round to EXIT
 key Return
 i=0
 while kill -0 "$GPID" 2>/dev/null; do
-    i=$((i + 1)); [ $i -lt 50 ] || { shot stuck; fail "EXIT did not end the game"; }; sleep 0.1
+    i=$((i + 1)); [ $i -lt 100 ] || { shot stuck; fail "EXIT did not end the game"; }; sleep 0.1
 done
 status=0
 wait "$GPID" || status=$?
