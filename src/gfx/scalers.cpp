@@ -123,47 +123,45 @@ WIDE_VECTORS void scale2xRows16(const uint8_t* src, int srcPitch, uint8_t* dst, 
     }
 }
 
-// Source rows widened to words with the border pixel repeated at both
-// ends, so D and F exist for every pixel.
-void widenRowPadded(const uint8_t* src, uint32_t* row) {
-    widenRow24(src, row + 1, SRC_W);
-    row[0] = row[1];
-    row[SRC_W + 1] = row[SRC_W];
+// Scale2X's four pixels of E from its neighbours B above, D left, F right
+// and H below; the quick case first, as most pixels of a game picture have
+// B = H or D = F and become four copies of themselves.
+struct Quad {
+    uint32_t e0, e1, e2, e3;
+};
+inline Quad scale2xRule(uint32_t B, uint32_t D, uint32_t E, uint32_t F, uint32_t H) {
+    if (__builtin_expect(B == H || D == F, 1)) return {E, E, E, E};
+    return {D == B ? D : E, B == F ? F : E, D == H ? D : E, H == F ? F : E};
 }
 
-// Most pixels of a game picture have B = H or D = F and become four copies
-// of themselves; only the rest take the comparisons.
+// 3-byte pixels are read straight from the picture as masked words; the
+// last pixels of a row, where a word would reach past it, byte by byte.
 void scale2xRows24(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch) {
-    static uint32_t rows[3][SRC_W + 2];
-    widenRowPadded(src, rows[0]);
+    constexpr uint32_t M = 0xffffff;
     for (int y = 0; y < SRC_H; y++) {
-        const uint32_t* cur = rows[y % 3];
-        const uint32_t* up = y > 0 ? rows[(y + 2) % 3] : cur;
-        const uint32_t* dn = cur;
-        if (y < SRC_H - 1) {
-            widenRowPadded(src + (y + 1) * srcPitch, rows[(y + 1) % 3]);
-            dn = rows[(y + 1) % 3];
-        }
+        const uint8_t* cur = src + y * srcPitch;
+        const uint8_t* up = y > 0 ? cur - srcPitch : cur;
+        const uint8_t* dn = y < SRC_H - 1 ? cur + srcPitch : cur;
         uint8_t* o0 = dst + 2 * y * dstPitch;
         uint8_t* o1 = o0 + dstPitch;
-        for (int x = 0; x < SRC_W; x++) {
-            uint32_t B = up[x + 1], D = cur[x], E = cur[x + 1], F = cur[x + 2], H = dn[x + 1];
-            uint32_t e0 = E, e1 = E, e2 = E, e3 = E;
-            if (B != H && D != F) {
-                e0 = D == B ? D : E;
-                e1 = B == F ? F : E;
-                e2 = D == H ? D : E;
-                e3 = H == F ? F : E;
-            }
-            put24(o0 + 6 * x, e0);
-            put24(o1 + 6 * x, e2);
-            if (x < SRC_W - 1) {
-                put24(o0 + 6 * x + 3, e1);
-                put24(o1 + 6 * x + 3, e3);
-            } else {
-                put24Last(o0 + 6 * x + 3, e1);
-                put24Last(o1 + 6 * x + 3, e3);
-            }
+        uint32_t E = get24(cur), D = E;
+        for (int x = 0; x < SRC_W - 2; x++) {
+            uint32_t F = load32(cur + 3 * x + 3) & M;
+            Quad q = scale2xRule(load32(up + 3 * x) & M, D, E, F, load32(dn + 3 * x) & M);
+            store64(o0 + 6 * x, q.e0 | ((uint64_t)q.e1 << 24));
+            store64(o1 + 6 * x, q.e2 | ((uint64_t)q.e3 << 24));
+            D = E;
+            E = F;
+        }
+        for (int x = SRC_W - 2; x < SRC_W; x++) {
+            uint32_t F = x < SRC_W - 1 ? get24(cur + 3 * x + 3) : E;
+            Quad q = scale2xRule(get24(up + 3 * x), D, E, F, get24(dn + 3 * x));
+            put24(o0 + 6 * x, q.e0);
+            put24Last(o0 + 6 * x + 3, q.e1);
+            put24(o1 + 6 * x, q.e2);
+            put24Last(o1 + 6 * x + 3, q.e3);
+            D = E;
+            E = F;
         }
     }
 }
