@@ -45,13 +45,6 @@ sleep 1
 alive
 key Up                                    # the title menu wraps round to EXIT
 key Return
-i=0
-while kill -0 "$GPID" 2>/dev/null; do
-    i=$((i + 1)); [ $i -lt 100 ] || { shot stuck; fail "EXIT did not end the game"; }; sleep 0.1
-done
-status=0
-wait "$GPID" || status=$?
-GPID=""
-[ "$status" = 0 ] || fail "exit status $status: $(cat "$T/err")"
+expect_exit "EXIT"
 [ -s hiscores.dat ] || fail "no hiscore file written"
 echo "ok: bars $red / $blue, game area $playing, paused $dark"

@@ -34,14 +34,7 @@ warning="$(brightness warning)"
 key Up
 wait_for on_notice 10
 key Up
-i=0
-while kill -0 "$GPID" 2>/dev/null; do
-    i=$((i + 1)); [ $i -lt 100 ] || { shot stuck; fail "the game did not end after the intro screens"; }; sleep 0.1
-done
-status=0
-wait "$GPID" || status=$?
-GPID=""
-[ "$status" = 0 ] || fail "exit status $status: $(cat "$T/err")"
+expect_exit "the end of the intro screens after a closed window"
 
 # Doubled with Scale2X: a 640x480 window showing the same screen.
 start_game -s2x
