@@ -4,8 +4,8 @@
 // in the replay runner's format.
 //   levelsolve LEVEL.bin PREFIX.txt GOAL... [--beam N] [--hold N] [--keys LIST]
 // GOAL is one of, reached in order:
-//   x:N        the figure stands at x >= N
-//   at:X,Y     the figure's top-left lies within 6 pixels of (X, Y)
+//   x:N        the figure stands at x >= N (taking rings on the way)
+//   at:X,Y     the figure's top-left lies within 6 pixels of (X, Y) (the same)
 //   rings:N    at most N rings are left (heads for the nearest ring)
 //   door       the figure made it through the open door
 // LIST is a comma list of key sets, e.g. "-,R,L,RJ,LJ,J" (the default also
@@ -13,6 +13,7 @@
 // states with the same world are kept once. Exit status 0 when every goal
 // was reached, 1 otherwise (the replay printed then stops at the best state).
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -32,6 +33,8 @@
 #include "world/state.h"
 
 namespace {
+
+constexpr int RING = 41;  // the ring's block id
 
 struct Goal {
     enum Kind { X, AT, RINGS, DOOR } kind;
@@ -130,7 +133,7 @@ long nearestRing(const Figure& fig) {
     long best = -1;
     for (int c = std::max(0, step / CELL_SIZE); c < mapLength; c++) {
         for (int r = 0; r < MAP_ROWS; r++) {
-            if (getBlock(c, r) != 41) continue;
+            if (getBlock(c, r) != RING) continue;
             const long dx = c * CELL_SIZE - fig.x, dy = r * CELL_SIZE - fig.y;
             const long d = dx * dx + 4 * dy * dy;
             if (best < 0 || d < best) best = d;
@@ -140,18 +143,16 @@ long nearestRing(const Figure& fig) {
 }
 
 long isqrt(long v) {
-    long r = 0;
-    while ((r + 1) * (r + 1) <= v) r++;
-    return r;
+    return static_cast<long>(std::sqrt(static_cast<double>(v)));
 }
 
 // Higher is better: how close the state is to the goal.
 long goalScore(const Goal& g, const Figure& fig, bool madeIt) {
     switch (g.kind) {
     case Goal::X:
-        return fig.x;
+        return -100000L * stars + fig.x;
     case Goal::AT:
-        return -std::labs(fig.x - g.a) - 2 * std::labs(fig.y - g.b);
+        return -100000L * stars - std::labs(fig.x - g.a) - 2 * std::labs(fig.y - g.b);
     case Goal::RINGS: {
         const long d = nearestRing(fig);
         return -100000L * std::max(0, stars - g.a) - (d < 0 ? 0 : isqrt(d));
@@ -382,7 +383,7 @@ int main(int argc, char** argv) {
     printReplay(nodes, start.node);
     restoreWorld(&start.world);
     for (int i = 0; i < mapLength * MAP_ROWS; i++)
-        if (mapData[i] == 41) std::fprintf(stderr, "levelsolve: ring left at column %d, row %d\n", i / MAP_ROWS, i % MAP_ROWS);
+        if (mapData[i] == RING) std::fprintf(stderr, "levelsolve: ring left at column %d, row %d\n", i / MAP_ROWS, i % MAP_ROWS);
     std::fprintf(stderr, "levelsolve: %s at frame %d, x=%d y=%d rings-left=%d\n",
                  reached ? "reached" : "NOT reached", start.frame, start.fig.x, start.fig.y, stars);
     freeMap();
