@@ -1,9 +1,10 @@
 // Doubling scalers. The 2-byte paths are plain loops over whole rows with
 // no per-pixel calls or branches the compiler cannot turn into selects, so
 // that it vectorises them where the processor allows and stays cheap where
-// it does not. 3-byte pixels are written as 32- or 64-bit words whose
-// spare bytes the next store covers; only the last pixels of a row are
-// written byte by byte, so nothing outside the picture is touched.
+// it does not. 3-byte pixels are read and written as 32-bit words whose
+// spare top byte belongs to the next pixel and is covered by the next
+// store; only the last pixels of a row are read and written byte by byte,
+// so nothing outside the picture is touched.
 #include "gfx/scalers.h"
 
 #include <cstring>
@@ -25,7 +26,6 @@ inline uint32_t load32(const uint8_t* p) {
     return v;
 }
 inline void store32(uint8_t* p, uint32_t v) { memcpy(p, &v, 4); }
-inline void store64(uint8_t* p, uint64_t v) { memcpy(p, &v, 8); }
 
 constexpr int DST_W = 2 * SRC_W;
 
@@ -77,15 +77,18 @@ WIDE_VECTORS void zoom2Rows16(const uint8_t* src, int srcPitch, uint8_t* dst, in
     }
 }
 
+// Each source pixel is read as a word and written twice as that word: the
+// spare byte of every store is covered by the next one, so no masking is
+// needed.
 void zoom2Rows24(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch) {
     for (int y = 0; y < SRC_H; y++) {
         const uint8_t* s = src + y * srcPitch;
         uint8_t* d = dst + 2 * y * dstPitch;
 #pragma GCC unroll 4
         for (int x = 0; x < SRC_W - 1; x++) {
-            // One multiplication puts the pixel twice side by side.
-            uint64_t v = load32(s + 3 * x) & 0xffffff;
-            store64(d + 6 * x, v * 0x1000001u);
+            uint32_t v = load32(s + 3 * x);
+            store32(d + 6 * x, v);
+            store32(d + 6 * x + 3, v);
         }
         uint32_t v = get24(s + 3 * (SRC_W - 1));
         put24(d + 6 * (SRC_W - 1), v);
@@ -124,20 +127,23 @@ WIDE_VECTORS void scale2xRows16(const uint8_t* src, int srcPitch, uint8_t* dst, 
 }
 
 // Scale2X's four pixels of E from its neighbours B above, D left, F right
-// and H below; the quick case first, as most pixels of a game picture have
-// B = H or D = F and become four copies of themselves.
+// and H below. The words may carry a stray top byte (the next pixel's
+// first), so they are compared in their low three bytes only; the quick
+// case comes first, as most pixels of a game picture have B = H or D = F
+// and become four copies of themselves.
 struct Quad {
     uint32_t e0, e1, e2, e3;
 };
+inline bool same24(uint32_t a, uint32_t b) { return ((a ^ b) & 0xffffff) == 0; }
 inline Quad scale2xRule(uint32_t B, uint32_t D, uint32_t E, uint32_t F, uint32_t H) {
-    if (__builtin_expect(B == H || D == F, 1)) return {E, E, E, E};
-    return {D == B ? D : E, B == F ? F : E, D == H ? D : E, H == F ? F : E};
+    if (__builtin_expect(same24(B, H) || same24(D, F), 1)) return {E, E, E, E};
+    return {same24(D, B) ? D : E, same24(B, F) ? F : E, same24(D, H) ? D : E, same24(H, F) ? F : E};
 }
 
-// 3-byte pixels are read straight from the picture as masked words; the
-// last pixels of a row, where a word would reach past it, byte by byte.
+// 3-byte pixels are read straight from the picture as words and written as
+// words whose stray top byte the next store covers; the last pixels of a
+// row, where a word would reach past it, byte by byte.
 void scale2xRows24(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch) {
-    constexpr uint32_t M = 0xffffff;
     for (int y = 0; y < SRC_H; y++) {
         const uint8_t* cur = src + y * srcPitch;
         const uint8_t* up = y > 0 ? cur - srcPitch : cur;
@@ -146,10 +152,12 @@ void scale2xRows24(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch)
         uint8_t* o1 = o0 + dstPitch;
         uint32_t E = get24(cur), D = E;
         for (int x = 0; x < SRC_W - 2; x++) {
-            uint32_t F = load32(cur + 3 * x + 3) & M;
-            Quad q = scale2xRule(load32(up + 3 * x) & M, D, E, F, load32(dn + 3 * x) & M);
-            store64(o0 + 6 * x, q.e0 | ((uint64_t)q.e1 << 24));
-            store64(o1 + 6 * x, q.e2 | ((uint64_t)q.e3 << 24));
+            uint32_t F = load32(cur + 3 * x + 3);
+            Quad q = scale2xRule(load32(up + 3 * x), D, E, F, load32(dn + 3 * x));
+            store32(o0 + 6 * x, q.e0);
+            store32(o0 + 6 * x + 3, q.e1);
+            store32(o1 + 6 * x, q.e2);
+            store32(o1 + 6 * x + 3, q.e3);
             D = E;
             E = F;
         }
