@@ -151,6 +151,7 @@ void scale2xRows24(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch)
         uint8_t* o0 = dst + 2 * y * dstPitch;
         uint8_t* o1 = o0 + dstPitch;
         uint32_t E = get24(cur), D = E;
+#pragma GCC unroll 4
         for (int x = 0; x < SRC_W - 2; x++) {
             uint32_t F = load32(cur + 3 * x + 3);
             Quad q = scale2xRule(load32(up + 3 * x), D, E, F, load32(dn + 3 * x));
