@@ -3,6 +3,7 @@
 # the title menu into a new game, past the story pictures into level 1 with
 # its status bars, pause, leave the level, and EXIT from the title menu,
 # which ends the program with status 0 and leaves the hiscore file behind.
+# The level's tune reaches the sound output.
 set -eu
 B="$(cd "$1" && pwd)"
 T="$(mktemp -d)"
@@ -31,6 +32,11 @@ red="$(pixel level 150 200)"
 blue="$(pixel level 150 210)"
 playing="$(brightness level 0 192)"
 
+# The last two seconds, standing in the level: its tune alone.
+heard="$(sox -t raw -r 22050 -e signed -b 16 -c 2 "$T/sound.raw" -n stat 2>&1 | awk '/Length/ {print $3}')"
+level_sound="$(loudness "$(awk -v l="$heard" 'BEGIN { print l - 2 }')" "$heard")"
+above "$level_sound" 0.005 || fail "the level is silent: RMS $level_sound"
+
 key Escape                                # the pause menu darkens the game area
 sleep 0.3
 shot paused
@@ -47,4 +53,4 @@ key Up                                    # the title menu wraps round to EXIT
 key Return
 expect_exit "EXIT"
 [ -s hiscores.dat ] || fail "no hiscore file written"
-echo "ok: bars $red / $blue, game area $playing, paused $dark"
+echo "ok: bars $red / $blue, game area $playing, paused $dark, sound RMS $level_sound"
