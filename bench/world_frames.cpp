@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../tools/common/replay_file.h"
 #include "world/deaths.h"
 #include "world/figure.h"
 #include "world/level.h"
@@ -120,6 +121,46 @@ void BM_LevelLoad(benchmark::State& state) {
     freeMap();
 }
 BENCHMARK(BM_LevelLoad);
+
+// The shipped summit level played by its proof replay, from its start to
+// the open door, again and again (the world is put back from a snapshot
+// between runs). Run from the build directory, where ./data lies.
+void BM_ProofReplay(benchmark::State& state) {
+    std::vector<Span> spans;
+    const std::string proof = std::string(G3_SOURCE_DIR) + "/assets/replays/glimb310.txt";
+    if (!readReplay("bench", proof.c_str(), &spans) || !startLevel("bench", "glimb310")) {
+        state.SkipWithError("no glimb310 or its proof: run from the build directory");
+        return;
+    }
+    static WorldSnapshot start;
+    saveWorld(&start);
+    Figure fig{};
+    placeLife(&fig);
+    int left = 0, right = 0, jump = 0, crawl = 0, space = 0;
+    size_t span = 0;
+    int left_in_span = spans[0].frames;
+    long frames = 0, runs = 0;
+    for (auto _ : state) {
+        heldKeysToFlags(spans[span].held, &left, &right, &jump, &crawl, &space);
+        playFrame(&fig, left, right, jump, crawl);
+        frames++;
+        if (--left_in_span == 0 && ++span < spans.size()) left_in_span = spans[span].frames;
+        if (span == spans.size() || haveMadeit(&fig)) {
+            runs += haveMadeit(&fig);
+            restoreWorld(&start);
+            placeLife(&fig);
+            left = right = jump = crawl = space = 0;
+            span = 0;
+            left_in_span = spans[0].frames;
+        }
+    }
+    state.SetItemsProcessed(frames);
+    state.counters["made_it"] = static_cast<double>(runs);
+    state.counters["ns_per_frame"] = benchmark::Counter(
+        static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    freeMap();
+}
+BENCHMARK(BM_ProofReplay);
 
 }  // namespace
 

@@ -17,14 +17,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
-#include "res/files.h"
+#include "../common/replay_file.h"
 #include "world/deaths.h"
 #include "world/figure.h"
 #include "world/level.h"
@@ -64,13 +63,7 @@ struct Candidate {
 
 int keyBits(const std::string& keys) {
     int held = 0;
-    for (char c : keys) {
-        if (c == 'L') held |= HELD_LEFT;
-        if (c == 'R') held |= HELD_RIGHT;
-        if (c == 'J') held |= HELD_JUMP;
-        if (c == 'D') held |= HELD_DOWN;
-        if (c == 'U') held |= HELD_UP;
-    }
+    for (char c : keys) held |= heldBit(c);
     return held;
 }
 
@@ -203,45 +196,6 @@ bool parseGoal(const std::string& s, Goal* g) {
     return false;
 }
 
-// The spans of a replay file; false with a message when it cannot be read.
-// Checking the file's lines strictly is the replay runner's job.
-bool readSpans(const char* path, std::vector<Node>* spans) {
-    std::ifstream in(path);
-    if (!in) {
-        std::fprintf(stderr, "levelsolve: cannot read %s\n", path);
-        return false;
-    }
-    std::string line, keys;
-    int frames;
-    while (std::getline(in, line)) {
-        std::istringstream words(line);
-        if (!(words >> keys) || keys[0] == '#') continue;
-        if (!(words >> frames) || frames < 1) {
-            std::fprintf(stderr, "levelsolve: %s: bad line: %s\n", path, line.c_str());
-            return false;
-        }
-        spans->push_back({-1, keyBits(keys), frames});
-    }
-    return true;
-}
-
-bool startLevel(const char* path) {
-    initVars();
-    std::string name = path;
-    name = name.substr(name.find_last_of('/') + 1);
-    level = -1;
-    for (int i = 0; i < LEVEL_COUNT; i++)
-        if (name == std::string(levelNames[i]) + ".bin") level = i;
-    setStart(START_X, START_Y, 0);
-    initLife();
-    long size = 0;
-    unsigned char* bytes = loadBINFile(path, &size);
-    const int result = bytes ? loadLevelData(bytes, size) : -1;
-    std::free(bytes);
-    if (result != 0) std::fprintf(stderr, "levelsolve: cannot load level file %s\n", path);
-    return result == 0;
-}
-
 struct Options {
     int beam = 400;
     int hold = 4;
@@ -357,9 +311,10 @@ int main(int argc, char** argv) {
     std::stringstream list(keys);
     for (std::string k; std::getline(list, k, ',');) opt.keys.push_back(keyBits(k));
 
+    std::vector<Span> prefix;
+    if (!readReplay("levelsolve", argv[2], &prefix) || !startLevel("levelsolve", argv[1])) return 1;
     std::vector<Node> nodes;
-    if (!readSpans(argv[2], &nodes) || !startLevel(argv[1])) return 1;
-    for (size_t i = 0; i < nodes.size(); i++) nodes[i].parent = static_cast<int>(i) - 1;
+    for (size_t i = 0; i < prefix.size(); i++) nodes.push_back({static_cast<int>(i) - 1, prefix[i].held, prefix[i].frames});
 
     State start;
     placeLife(&start.fig);
