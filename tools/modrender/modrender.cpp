@@ -4,6 +4,7 @@
 //   modrender IN.mod OUT.wav
 //   modrender OUTDIR        every module of ./data/music.zda to OUTDIR/NAME.wav
 // Prints each file's length in seconds.
+#include "../common/wav_file.h"
 #include "res/files.h"
 #include "res/safefile.h"
 #include "res/zda.h"
@@ -20,10 +21,6 @@ namespace {
 
 constexpr int RATE = 22050;
 constexpr long MAX_SECONDS = 20 * 60;   // a pass that never ends is a broken module
-
-void le(std::vector<unsigned char>& out, uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; i++) out.push_back((unsigned char)(v >> (8 * i)));
-}
 
 // The whole pass as interleaved 16-bit stereo, or false if libmodplug
 // refuses the data or the pass does not end.
@@ -48,19 +45,7 @@ bool render(const unsigned char* data, long size, std::vector<unsigned char>& pc
 }
 
 bool writeWav(const std::string& path, const std::vector<unsigned char>& pcm) {
-    std::vector<unsigned char> out;
-    out.insert(out.end(), {'R', 'I', 'F', 'F'});
-    le(out, 36 + (uint32_t)pcm.size(), 4);
-    out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-    le(out, 16, 4);
-    le(out, 1, 2);            // PCM
-    le(out, 2, 2);            // stereo
-    le(out, RATE, 4);
-    le(out, RATE * 4, 4);
-    le(out, 4, 2);            // bytes per frame
-    le(out, 16, 2);
-    out.insert(out.end(), {'d', 'a', 't', 'a'});
-    le(out, (uint32_t)pcm.size(), 4);
+    std::vector<unsigned char> out = wavHeader(2, RATE, (uint32_t)pcm.size());
     out.insert(out.end(), pcm.begin(), pcm.end());
     return writeFileSafely(path.c_str(), out.data(), (long)out.size()) == 0;
 }
