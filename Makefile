@@ -3,8 +3,15 @@
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
+# Cross builds for ARM handhelds: armhf (32-bit) or arm64, in
+# build-cross/ARCH, against the sysroot build-cross/sysroot-ARCH, with the
+# content tools of the native build in $(BUILD).
+ARCH ?= armhf
+CROSS ?= build-cross
+CROSS_BUILD = $(CROSS)/$(ARCH)
 
-.PHONY: deps configure build run test test-plain test-sanitize bench preview render-music clean
+.PHONY: deps configure build run test test-plain test-sanitize bench preview render-music clean \
+	cross test-cross-arch test-cross
 
 deps:
 	./scripts/install-deps.sh
@@ -19,8 +26,10 @@ run: build
 	cd $(BUILD) && ./glimb3 $(ARGS)
 
 # Every test, then every test but the real-window ones again under the
-# address and undefined-behaviour sanitizers.
+# address and undefined-behaviour sanitizers, then the unit, headless and
+# replay tests of the 32-bit ARM build under the emulator.
 test: test-plain test-sanitize
+	$(MAKE) test-cross-arch ARCH=armhf
 
 test-plain: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -39,5 +48,22 @@ preview: build
 render-music: build
 	cmake --build $(BUILD) --target render-music
 
+# The native build's tools and archives first: the cross build runs the
+# former and must match the latter.
+cross: deps configure
+	cmake --build $(BUILD) -j $(JOBS) --target data replay
+	./scripts/make-sysroot.sh $(ARCH) $(CROSS)
+	cmake -S . -B $(CROSS_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/$(ARCH).cmake \
+		-DG3_HOST_BUILD=$(abspath $(BUILD)) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	cmake --build $(CROSS_BUILD) -j $(JOBS)
+
+test-cross-arch: cross
+	cd $(CROSS_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Both ARM builds under the emulator.
+test-cross:
+	$(MAKE) test-cross-arch ARCH=armhf
+	$(MAKE) test-cross-arch ARCH=arm64
+
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(CROSS)

@@ -8,17 +8,17 @@ set(G3_LEVEL_BINS)
 foreach(text ${G3_LEVEL_TEXTS})
   get_filename_component(name ${text} NAME_WE)
   add_custom_command(OUTPUT ${G3_LEVELS_GEN}/${name}.bin
-    COMMAND $<TARGET_FILE:levtool> check ${text}
-    COMMAND $<TARGET_FILE:levtool> build ${text} ${G3_LEVELS_GEN}/${name}.bin
-    DEPENDS levtool ${text}
+    COMMAND ${G3_RUN_levtool} check ${text}
+    COMMAND ${G3_RUN_levtool} build ${text} ${G3_LEVELS_GEN}/${name}.bin
+    DEPENDS ${G3_DEP_levtool} ${text}
     COMMENT "Compiling level ${name}"
     VERBATIM)
   list(APPEND G3_LEVEL_BINS ${G3_LEVELS_GEN}/${name}.bin)
 endforeach()
 
 add_custom_command(OUTPUT ${G3_DATA_DIR}/maps.zda
-  COMMAND $<TARGET_FILE:zdatool> pack ${G3_DATA_DIR}/maps.zda ${G3_LEVEL_BINS}
-  DEPENDS zdatool ${G3_LEVEL_BINS}
+  COMMAND ${G3_RUN_zdatool} pack ${G3_DATA_DIR}/maps.zda ${G3_LEVEL_BINS}
+  DEPENDS ${G3_DEP_zdatool} ${G3_LEVEL_BINS}
   COMMENT "Packing maps.zda"
   VERBATIM)
 set_property(GLOBAL APPEND PROPERTY G3_DATA ${G3_DATA_DIR}/maps.zda)

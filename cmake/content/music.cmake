@@ -12,23 +12,23 @@ set(G3_MUSIC_MODS)
 foreach(name ${G3_MUSIC})
   set(score ${CMAKE_SOURCE_DIR}/assets/music/${name}.mus)
   add_custom_command(OUTPUT ${G3_MUSIC_GEN}/${name}.mod
-    COMMAND $<TARGET_FILE:modc> ${score} ${G3_MUSIC_GEN}/${name}.mod
-    DEPENDS modc ${score}
+    COMMAND ${G3_RUN_modc} ${score} ${G3_MUSIC_GEN}/${name}.mod
+    DEPENDS ${G3_DEP_modc} ${score}
     COMMENT "Compiling ${name}.mod"
     VERBATIM)
   list(APPEND G3_MUSIC_MODS ${G3_MUSIC_GEN}/${name}.mod)
 endforeach()
 
 add_custom_command(OUTPUT ${G3_DATA_DIR}/music.zda
-  COMMAND $<TARGET_FILE:zdatool> pack ${G3_DATA_DIR}/music.zda ${G3_MUSIC_MODS}
-  DEPENDS zdatool ${G3_MUSIC_MODS}
+  COMMAND ${G3_RUN_zdatool} pack ${G3_DATA_DIR}/music.zda ${G3_MUSIC_MODS}
+  DEPENDS ${G3_DEP_zdatool} ${G3_MUSIC_MODS}
   COMMENT "Packing music.zda"
   VERBATIM)
 set_property(GLOBAL APPEND PROPERTY G3_DATA ${G3_DATA_DIR}/music.zda)
 
 add_custom_target(render-music
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/music
-  COMMAND $<TARGET_FILE:modrender> ${CMAKE_BINARY_DIR}/music
+  COMMAND ${G3_RUN_modrender} ${CMAKE_BINARY_DIR}/music
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
   COMMENT "Writing the modules of music.zda to music/"
   VERBATIM)

@@ -9,16 +9,16 @@ set(G3_SFX_WAVS)
 foreach(name ${G3_SFX})
   set(recipe ${CMAKE_SOURCE_DIR}/assets/sfx/${name}.sfx)
   add_custom_command(OUTPUT ${G3_SFX_GEN}/${name}.wav
-    COMMAND $<TARGET_FILE:sfxsynth> ${recipe} ${G3_SFX_GEN}/${name}.wav
-    DEPENDS sfxsynth ${recipe}
+    COMMAND ${G3_RUN_sfxsynth} ${recipe} ${G3_SFX_GEN}/${name}.wav
+    DEPENDS ${G3_DEP_sfxsynth} ${recipe}
     COMMENT "Synthesizing ${name}.wav"
     VERBATIM)
   list(APPEND G3_SFX_WAVS ${G3_SFX_GEN}/${name}.wav)
 endforeach()
 
 add_custom_command(OUTPUT ${G3_DATA_DIR}/sound.zda
-  COMMAND $<TARGET_FILE:zdatool> pack ${G3_DATA_DIR}/sound.zda ${G3_SFX_WAVS}
-  DEPENDS zdatool ${G3_SFX_WAVS}
+  COMMAND ${G3_RUN_zdatool} pack ${G3_DATA_DIR}/sound.zda ${G3_SFX_WAVS}
+  DEPENDS ${G3_DEP_zdatool} ${G3_SFX_WAVS}
   COMMENT "Packing sound.zda"
   VERBATIM)
 set_property(GLOBAL APPEND PROPERTY G3_DATA ${G3_DATA_DIR}/sound.zda)
@@ -26,7 +26,7 @@ set_property(GLOBAL APPEND PROPERTY G3_DATA ${G3_DATA_DIR}/sound.zda)
 set(G3_SFX_OUT ${CMAKE_BINARY_DIR}/sfx)
 set(render)
 foreach(name ${G3_SFX})
-  list(APPEND render COMMAND $<TARGET_FILE:zdatool> extract ${G3_DATA_DIR}/sound.zda ${name}.wav ${G3_SFX_OUT}/${name}.wav)
+  list(APPEND render COMMAND ${G3_RUN_zdatool} extract ${G3_DATA_DIR}/sound.zda ${name}.wav ${G3_SFX_OUT}/${name}.wav)
 endforeach()
 add_custom_target(render-sfx
   COMMAND ${CMAKE_COMMAND} -E make_directory ${G3_SFX_OUT}

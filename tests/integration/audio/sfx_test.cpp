@@ -61,7 +61,7 @@ TEST_F(Effects, LoadAllThirteenAndPlayOnTheFirstFreeChannel) {
 }
 
 TEST_F(Effects, AMissingOrBrokenEffectEndsTheProgram) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    GTEST_FLAG_SET(death_test_style, G3_DEATH_TEST_STYLE);
     struct Case { int skip; int broken; const char* message; };
     for (Case c : {Case{SFX_SPLASH, -1, "^Can't load sound file$"}, Case{SFX_KLONK, -1, "^Can't load sound file$"},
                    Case{-1, SFX_BAT, "^Unable to load sound$"}}) {
