@@ -4,7 +4,7 @@
 set -e
 PKGS="libsdl1.2-dev libsdl-mixer1.2-dev libmodplug-dev zlib1g-dev cmake g++ make
 pkg-config libgtest-dev libgmock-dev libbenchmark-dev valgrind xvfb xdotool
-imagemagick sox x11-utils"
+imagemagick sox x11-utils clang libclang-rt-14-dev"
 # Cross builds for ARM handhelds and their tests under emulation; the
 # target's own libraries come from scripts/make-sysroot.sh, never from here.
 PKGS="$PKGS g++-arm-linux-gnueabihf g++-aarch64-linux-gnu qemu-user file"
