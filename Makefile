@@ -14,7 +14,7 @@ CROSS ?= build-cross
 CROSS_BUILD = $(CROSS)/$(ARCH)
 
 .PHONY: deps configure build run test test-plain test-sanitize bench fuzz preview render-music clean \
-	cross test-cross-arch test-cross
+	cross test-cross-arch test-cross dist-handheld
 
 deps:
 	./scripts/install-deps.sh
@@ -70,6 +70,10 @@ cross: deps configure
 
 test-cross-arch: cross
 	cd $(CROSS_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The handheld package of the cross build: build-cross/ARCH/glimb3-handheld-ARCH.tar.gz.
+dist-handheld: cross
+	@echo "$(CROSS_BUILD)/glimb3-handheld-$(ARCH).tar.gz"
 
 # Both ARM builds under the emulator.
 test-cross:
