@@ -1,11 +1,13 @@
 // replay: plays one life of a level with recorded inputs and prints how it
 // ended, running the same frame of play as the game.
-//   replay [--trace] LEVEL REPLAY.txt
+//   replay [--trace] [--digest] LEVEL REPLAY.txt
 // LEVEL is a level file (.bin) or a level name of ./data/maps.zda. A replay
 // holds one line per span: the held keys as letters (L left, R right,
 // J jump, D down, U up, or - for none) and a frame count, e.g. "RJ 12";
 // lines starting with # are comments. Exit status 0 when the figure made
 // it to the open door, 1 otherwise (also on bad arguments or files).
+// --digest adds a line "world=<16 hex digits>" after the result: the digest
+// of the world and the figure at the end of the life, which a proof pins.
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -26,8 +28,9 @@ void trace(int frame, const Figure& f) {
 }
 
 // Plays the spans; prints the result line and returns the exit status.
-int play(const std::vector<Span>& spans, bool tracing) {
-    Figure fig{};
+int playLife(const std::vector<Span>& spans, bool tracing, Figure* result) {
+    Figure& fig = *result;
+    fig = {};
     placeLife(&fig);
     int left = 0, right = 0, jump = 0, crawl = 0, space = 0;
     int frame = 0;
@@ -55,19 +58,37 @@ int play(const std::vector<Span>& spans, bool tracing) {
     return 1;
 }
 
+void printDigest(const Figure& fig) {
+    WorldSnapshot world;
+    saveWorld(&world);
+    std::printf("world=%016llx\n", digestWorld(&world, &fig));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool tracing = argc > 1 && std::strcmp(argv[1], "--trace") == 0;
-    if (argc != (tracing ? 4 : 3)) {
-        std::fprintf(stderr, "usage: replay [--trace] LEVEL REPLAY.txt\n"
+    bool tracing = false, digest = false;
+    int arg = 1;
+    for (; arg < argc && std::strncmp(argv[arg], "--", 2) == 0; arg++) {
+        if (std::strcmp(argv[arg], "--trace") == 0) {
+            tracing = true;
+        } else if (std::strcmp(argv[arg], "--digest") == 0) {
+            digest = true;
+        } else {
+            break;
+        }
+    }
+    if (argc - arg != 2) {
+        std::fprintf(stderr, "usage: replay [--trace] [--digest] LEVEL REPLAY.txt\n"
                              "  LEVEL: a level file (.bin) or a level name of ./data/maps.zda\n");
         return 1;
     }
     std::vector<Span> spans;
-    if (!readReplay("replay", argv[tracing ? 3 : 2], &spans)) return 1;
-    if (!startLevel("replay", argv[tracing ? 2 : 1])) return 1;
-    const int status = play(spans, tracing);
+    if (!readReplay("replay", argv[arg + 1], &spans)) return 1;
+    if (!startLevel("replay", argv[arg])) return 1;
+    Figure fig;
+    const int status = playLife(spans, tracing, &fig);
+    if (digest) printDigest(fig);
     freeMap();
     return status;
 }
