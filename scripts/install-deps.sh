@@ -34,6 +34,7 @@ desktop-file-utils
 appstream
 man-db
 clang
+libclang-rt-14-dev
 libfuzzer-14-dev
 qemu-user
 g++-arm-linux-gnueabihf
