@@ -1,10 +1,10 @@
 # The handheld package of a cross build: glimb3-handheld-ARCH.tar.gz holds
 # one folder, glimb3/, with the stripped game, its four archives in data/,
-# the start script and README of packaging/handheld, and the licence.
+# the start script and README of dist/handheld, and the licence.
 set(G3_DIST_ROOT ${CMAKE_BINARY_DIR}/dist)
 set(G3_DIST_DIR ${G3_DIST_ROOT}/glimb3)
 set(G3_DIST ${CMAKE_BINARY_DIR}/glimb3-handheld-${G3_ARCH}.tar.gz)
-set(G3_DIST_FILES ${CMAKE_SOURCE_DIR}/packaging/handheld/glimb3.sh ${CMAKE_SOURCE_DIR}/packaging/handheld/README.txt)
+set(G3_DIST_FILES ${CMAKE_SOURCE_DIR}/dist/handheld/glimb3.sh ${CMAKE_SOURCE_DIR}/dist/handheld/README.txt)
 if(EXISTS ${CMAKE_SOURCE_DIR}/LICENSE)
   list(APPEND G3_DIST_FILES ${CMAKE_SOURCE_DIR}/LICENSE)
 endif()
