@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "res/safefile.h"
 #include "settings_fixture.h"
 #include "tmpdir.h"
 
@@ -38,7 +40,8 @@ TEST_F(SettingsTest, DefaultsAreWrittenAsTwentyEightLines) {
     TempDir dir;
     ASSERT_EQ(dumpConfig(), 1);
     EXPECT_EQ(slurp("glimb3.cfg"), DEFAULT_FILE);
-    EXPECT_FALSE(std::filesystem::exists("glimb3.cfg.tmp"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 1)
+        << "no temporary left";
 }
 
 TEST(DumpKey, LettersAsThemselvesEverythingElseInDecimal) {
@@ -196,6 +199,9 @@ TEST_F(SettingsTest, KeylessFileKeepsTheDefaultKeys) {
     }
 }
 
+int (*const realCreate)(const char*) = saveCreate;
+ssize_t (*const realWrite)(int, const void*, size_t) = saveWrite;
+
 // In a test directory holding an old settings file, blockWrite puts
 // something in the way of the new one; the old file must survive.
 void expectOldFileKept(const std::function<void()>& blockWrite) {
@@ -229,13 +235,25 @@ TEST_F(SettingsTest, DirectoryFifoOrHugeFileForTheSettingsChangesNothing) {
 
 TEST_F(SettingsTest, TemporaryFileThatCannotBeCreatedLeavesTheOldFile) {
     TempDir dir;
-    expectOldFileKept([] { std::filesystem::create_directory("glimb3.cfg.tmp"); });
+    expectOldFileKept([] {
+        saveCreate = [](const char*) {
+            errno = EACCES;
+            return -1;
+        };
+    });
+    saveCreate = realCreate;
 }
 
 TEST_F(SettingsTest, FullDiskLeavesTheOldFileAndNoTemporary) {
     TempDir dir;
-    expectOldFileKept([] { std::filesystem::create_symlink("/dev/full", "glimb3.cfg.tmp"); });
-    EXPECT_FALSE(std::filesystem::is_symlink("glimb3.cfg.tmp"));
+    expectOldFileKept([] {
+        saveWrite = [](int, const void*, size_t) -> ssize_t {
+            errno = ENOSPC;
+            return -1;
+        };
+    });
+    saveWrite = realWrite;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 1);
 }
 
 TEST_F(SettingsTest, ReadOnlyDirectoryLeavesTheOldFile) {
