@@ -96,7 +96,7 @@ TEST(EffectWav, HeaderCases) {
         Bytes b = c.bytes();
         // A heap block of exactly the bytes: a read past it shows in the sanitizer build.
         std::unique_ptr<unsigned char[]> exact(new unsigned char[b.size() + (b.empty() ? 1 : 0)]);
-        memcpy(exact.get(), b.data(), b.size());
+        if (!b.empty()) memcpy(exact.get(), b.data(), b.size());
         EXPECT_EQ(isEffectWav(exact.get(), (long)b.size()), c.ok) << c.what;
     }
     EXPECT_EQ(isEffectWav(nullptr, 44), 0);
@@ -106,7 +106,7 @@ TEST(EffectWav, EveryCutOfAGoodFileBeforeItsFirstSampleIsRefused) {
     const Bytes w = fixture::tinyWav(0.01);
     for (size_t n = 0; n < 46; n++) {
         std::unique_ptr<unsigned char[]> exact(new unsigned char[n + 1]);
-        memcpy(exact.get(), w.data(), n);
+        if (n > 0) memcpy(exact.get(), w.data(), n);
         EXPECT_EQ(isEffectWav(exact.get(), (long)n), 0) << n << " bytes";
     }
 }
