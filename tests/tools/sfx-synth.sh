@@ -45,9 +45,9 @@ synth bright
 dull=$(stat 'Rough' "$T/dull.wav")
 bright=$(stat 'Rough' "$T/bright.wav")
 awk -v d="$dull" -v b="$bright" 'BEGIN { exit !(d < 2500 && b > 5300) }' || fail "filters: low pass at $dull Hz, high pass at $bright Hz"
-# Steady noise: the RMS of the whole file, rumble discounted, is about its
-# loudness; within 1.5 dB counts as even.
-loud() { stat 'RMS     amp' "$1" highpass -1 150 highpass -1 150; }
+# Steady noise: the RMS of the whole file is about its loudness; within
+# 1.5 dB counts as even.
+loud() { stat 'RMS     amp' "$1"; }
 awk -v a="$(loud "$T/dull.wav")" -v b="$(loud "$T/bright.wav")" 'BEGIN { exit !(a / b > 0.84 && a / b < 1.19) }' || fail "levelling: RMS $(loud "$T/dull.wav") against $(loud "$T/bright.wav")"
 
 # Broken recipes: each stops with the file and line, and neither replaces
