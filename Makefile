@@ -2,9 +2,12 @@
 # tools land in build/, the archives in build/data/.
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
+FUZZ_BUILD ?= build-fuzz
+FUZZ_RUNS ?= 1000000
+FUZZ_FORKS ?= $(JOBS)
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test test-plain test-sanitize bench preview render-music clean
+.PHONY: deps configure build run test test-plain test-sanitize bench fuzz preview render-music clean
 
 deps:
 	./scripts/install-deps.sh
@@ -30,6 +33,14 @@ test-sanitize: deps
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS) -LE e2e
 
+# Every fuzz target for FUZZ_RUNS executions in FUZZ_FORKS processes (a
+# clang build of its own);
+# make test only replays their seeds and kept crash inputs.
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DG3_FUZZ=ON >/dev/null
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz-all
+	sh tests/fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_RUNS) $(FUZZ_FORKS)
+
 bench: build
 	./bench/run.sh $(BUILD)
 
@@ -40,4 +51,4 @@ render-music: build
 	cmake --build $(BUILD) --target render-music
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

@@ -4,7 +4,7 @@
 set -e
 PKGS="libsdl1.2-dev libsdl-mixer1.2-dev libmodplug-dev zlib1g-dev cmake g++ make
 pkg-config libgtest-dev libgmock-dev libbenchmark-dev valgrind xvfb xdotool
-imagemagick sox x11-utils"
+imagemagick sox x11-utils clang libclang-rt-14-dev"
 missing=""
 for p in $PKGS; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"

@@ -18,8 +18,7 @@ static void copyCell(SDL_Surface* sheet, int sx, int sy, int w, SDL_Surface* dst
     blitSurface(sheet, &src, dst, &at);
 }
 
-int initBlocks() {
-    SDL_Surface* sheet = loadGFX("blocks", 0, 0, 0, 0);
+void cutBlocks(SDL_Surface* sheet) {
     for (int i = 0; i < BLOCK_COUNT; i++) {
         blocks[i] = createImage(BLOCK_SIZE, BLOCK_SIZE, true);
         copyCell(sheet, BLOCK_SIZE * (i % 20), BLOCK_SIZE * (i / 20), BLOCK_SIZE, blocks[i], 0);
@@ -35,6 +34,11 @@ int initBlocks() {
         setColorKey(left, 255, 0, 255);
         setColorKey(right, 255, 0, 255);
     }
+}
+
+int initBlocks() {
+    SDL_Surface* sheet = loadGFX("blocks", 0, 0, 0, 0);
+    cutBlocks(sheet);
     freeSurface(sheet);
     return 1;
 }

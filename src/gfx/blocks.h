@@ -15,6 +15,9 @@ extern SDL_Surface* wblocks[2 * WATER_PHASES];  // index 2 x phase + kind (0: id
 // Cuts the sheet into blocks and wblocks (the water phases rotated by four
 // draws of rand); returns 1. A missing sheet stops the game.
 int initBlocks();
+// Cuts blocks and wblocks from a sheet of any size; the parts of cells
+// beyond its edges are left as createImage made them.
+void cutBlocks(SDL_Surface* sheet);
 // Frees the block and water images.
 void freeBlocks();
 // Draws block id at world (x, y) onto screen, left of the view by step;

@@ -45,7 +45,7 @@ void loadSpriteFont() {
     freeSurface(sheet);
 }
 
-static void destroyFont(SDL_Surface** f) {
+void destroyFont(SDL_Surface** f) {
     if (!f) return;
     for (SDL_Surface** g = f; *g; g++) freeSurface(*g);
     free(f);
