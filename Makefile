@@ -7,19 +7,29 @@ FUZZ_RUNS ?= 1000000
 FUZZ_FORKS ?= $(JOBS)
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test test-plain test-sanitize bench fuzz preview render-music clean
+.PHONY: deps deps-game configure game build run test test-plain test-sanitize bench fuzz preview render-music clean
 
+# What the game needs (deps-game), and that with the test tools (deps).
 deps:
-	./scripts/install-deps.sh
+	./scripts/install-deps.sh test
+
+deps-game:
+	./scripts/install-deps.sh game
 
 configure:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 
+# The game and its archives, nothing else.
+game: deps-game configure
+	cmake --build $(BUILD) -j $(JOBS) --target glimb3 data
+
 build: deps configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
-	cd $(BUILD) && ./glimb3 $(ARGS)
+# Through the launcher, as installed: the player's files go to the per-user
+# directory (~/.local/share/glimb3), not into the build tree.
+run: game
+	GLIMB3_PROGRAM=$(BUILD)/glimb3 GLIMB3_DATA=$(BUILD)/data sh dist/glimb3.sh $(ARGS)
 
 # Every test, then every test but the real-window ones again under the
 # address and undefined-behaviour sanitizers.
@@ -52,3 +62,17 @@ render-music: build
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
+
+# ---- Installing (Debian's games layout under PREFIX, staged under DESTDIR;
+# the file list is cmake/install-files.cmake).
+PREFIX ?= /usr/local
+DESTDIR ?=
+
+.PHONY: install uninstall
+
+install: deps-game configure
+	cmake --build $(BUILD) -j $(JOBS) --target install-parts
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+uninstall:
+	cmake -DPREFIX="$(PREFIX)" -DDESTDIR="$(DESTDIR)" -P cmake/uninstall.cmake

@@ -74,9 +74,9 @@ int exitGame() {
 }
 
 int runGame(int argc, char** argv) {
-    if (parseCommandLine(argc, argv)) {
-        printHelp();
-        return 0;
+    switch (parseCommandLine(argc, argv)) {
+    case CMDLINE_HELP: printHelp(); return 0;
+    case CMDLINE_VERSION: printVersion(); return 0;
     }
     startUp();
     done = 0;

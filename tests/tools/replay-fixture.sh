@@ -2,7 +2,8 @@
 # replay on the pit fixture level: the known route makes it, walking on
 # falls into the pit, standing still runs out of time, a short input stops
 # unfinished, a broken replay file is refused, and a level name is found in
-# the build's maps archive.
+# the maps archive of the working directory, else beside the program, else
+# in the installed layout.
 set -eu
 B="$1"
 F="$(cd "$(dirname "$0")/../../assets/replays/fixtures" && pwd)"
@@ -12,12 +13,13 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 "$B/levtool" build "$F/pit-level.txt" "$T/pit.bin"
 
-# expect STATUS LINE ARGS...: runs replay, checks its exit status and output.
+# expect STATUS LINE ARGS...: runs replay ($R), checks its exit status and output.
+R="$B/replay"
 expect() {
     want_status="$1" want="$2"
     shift 2
     status=0
-    got="$("$B/replay" "$@" 2>"$T/err")" || status=$?
+    got="$("$R" "$@" 2>"$T/err")" || status=$?
     [ "$got" = "$want" ] || fail "replay $*: got '$got', want '$want'"
     [ "$status" = "$want_status" ] || fail "replay $*: status $status, want $want_status"
 }
@@ -46,4 +48,18 @@ expect 1 "" nolevel "$T/short.txt"
 
 cd "$B"
 expect 1 "result=unfinished frames=15 x=56 y=160" glimb301 "$T/short.txt"
+cd "$T"
+expect 1 "result=unfinished frames=15 x=56 y=160" glimb301 "$T/short.txt"
+
+# Installed: PREFIX/lib/games/glimb3/replay reads PREFIX/share/games/glimb3/data.
+mkdir -p "$T/usr/lib/games/glimb3" "$T/usr/share/games/glimb3/data" "$T/elsewhere"
+cp "$B/replay" "$T/usr/lib/games/glimb3/"
+R="$T/usr/lib/games/glimb3/replay"
+cd "$T/elsewhere"
+expect 1 "" glimb301 "$T/short.txt"
+grep -q "^replay: no data/maps.zda in the working directory, beside the program or installed$" "$T/err" ||
+    fail "no archive anywhere: '$(cat "$T/err")'"
+cp "$B/data/maps.zda" "$T/usr/share/games/glimb3/data/"
+expect 1 "result=unfinished frames=15 x=56 y=160" glimb301 "$T/short.txt"
+expect 0 "result=made-it frames=264 score=2 rings-left=0" "$T/pit.bin" "$F/pit-made-it.txt"
 echo "replay fixtures: ok"
