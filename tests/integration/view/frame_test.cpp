@@ -52,7 +52,7 @@ TEST_F(Frame, BarsOutOfRangeStayInsideTheBar) {
                    Case{-5, 620, 0, 248}, Case{20000, 2000, 248, 248}}) {
         timeLeft = c.time;
         airLeft = c.air;
-        drawScreen(200, &figure, 0);
+        drawScreen(200, &figure, sessionOverlay(), 0);
         for (int x = 64; x < 312; x++) {
             ASSERT_EQ(at(x, 198), x < 64 + c.red ? RED : DRED) << c.time << " x " << x;
             ASSERT_EQ(at(x, 210), x < 64 + c.blue ? BLUE : DBLUE) << c.air << " x " << x;
