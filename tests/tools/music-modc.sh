@@ -86,7 +86,7 @@ while IFS='|' read -r line text; do
     if "$B/modc" "$T/bad.mus" "$T/bad.mod" 2>"$T/err" >/dev/null; then fail "accepted: $text"; fi
     grep -q "bad.mus:$line: " "$T/err" || fail "no line $line in the message for '$text': $(cat "$T/err")"
     [ "$(cat "$T/bad.mod")" = keep ] || fail "'$text' replaced the module"
-    [ ! -e "$T/bad.mod.tmp" ] || fail "'$text' left a temporary file"
+    ! ls "$T"/bad.mod.*tmp >/dev/null 2>&1 || fail "'$text' left a temporary file"
 done <<'CASES'
 1|sample a kazoo\n
 1|sample c4 sine\n

@@ -97,7 +97,7 @@ bool renderTo(const std::string& name, const unsigned char* data, long size, con
 
 int renderFile(const char* in, const char* out) {
     long size = 0;
-    unsigned char* data = loadBINFile(in, &size);
+    unsigned char* data = loadBINFile(in, &size, ZDA_MAX_USIZE);
     if (!data) {
         fprintf(stderr, "modrender: cannot read %s\n", in);
         return 1;
