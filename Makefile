@@ -12,6 +12,8 @@ JOBS ?= $(shell nproc)
 ARCH ?= armhf
 CROSS ?= build-cross
 CROSS_BUILD = $(CROSS)/$(ARCH)
+# The build's own make need not announce every directory it enters.
+MAKEFLAGS += --no-print-directory
 
 .PHONY: deps deps-game configure game build run test test-plain test-sanitize bench fuzz preview render-music clean \
 	cross test-cross-arch test-cross dist-handheld
