@@ -33,6 +33,11 @@ game_pid() {
             }
         }'
 }
+signal_game() {
+    pid="$(game_pid)"
+    [ -n "$pid" ] || fail "no game process under make"
+    kill "-$1" "$pid"
+}
 # The test level: its map fills the game area (the notice before it is
 # text on black).
 in_level() { shot probe; above "$(brightness probe 0 192)" 0.15; }
@@ -63,7 +68,7 @@ run_game() {
         sleep 1.5
         shot doubled
         above "$(brightness doubled)" 0.01 || fail "$why: the doubled logo screen is black"
-        kill -KILL "$(game_pid)"
+        signal_game KILL
         wait "$GPID" 2>/dev/null || true
         GPID=""
         ;;
@@ -71,7 +76,7 @@ run_game() {
         wait_for on_notice 30             # test mode shows only the notice
         key Up
         wait_for in_level 20
-        kill -TERM "$(game_pid)"          # the window closed: sure to quit?
+        signal_game TERM                  # the window closed: sure to quit?
         sleep 0.5
         key Left
         expect_exit "$why"
