@@ -19,6 +19,17 @@ unset XDG_DATA_HOME GLIMB3_DATA GLIMB3_PROGRAM
 USERDIR="$HOME/.local/share/glimb3"
 MAKE_ARGS="-s -C $S BUILD=$B SANITIZE_BUILD=$T/none JOBS=2"
 
+# make as the game for window.inc: make's own "***" line is kept off the
+# game's message, so that a display that refused the game is known as such.
+cat >"$T/make" <<EOF
+#!/bin/sh
+status=0
+make "\$@" 2>"$T/make-err" || status=\$?
+sed 's/make\(\[[0-9]*\]\)\{0,1\}: \*\*\* .*\$//' "$T/make-err" >&2
+exit \$status
+EOF
+chmod +x "$T/make"
+
 # The game's process under make: the launcher execs it, so it is the
 # descendant of $GPID named glimb3.
 game_pid() {
@@ -101,7 +112,7 @@ while IFS= read -r cmd <&4; do
     case "$cmd" in
     "make test") continue ;;
     "make run" | "make run ARGS="*)
-        GAME=make run_game "$cmd" $MAKE_ARGS run ${cmd#make run}
+        GAME="$T/make" run_game "$cmd" $MAKE_ARGS run ${cmd#make run}
         [ "$(readlink "$USERDIR/data")" = "$B/data" ] || fail "$cmd: data links to $(readlink "$USERDIR/data")"
         [ ! -e "$B/hiscores.dat" ] && [ ! -e "$B/glimb3.cfg" ] || fail "$cmd: player's files in the build tree"
         ;;
@@ -134,7 +145,7 @@ while IFS= read -r cmd <&4; do
             FUZZ_BUILD="$T/clean/build-fuzz" >"$T/log" 2>&1 || fail "$cmd: $(cat "$T/log")"
         [ -z "$(ls -A "$T/clean")" ] || fail "$cmd left $(ls "$T/clean")"
         # And the game again: the player's hiscores are those of before.
-        GAME=make run_game "make run after make clean" $MAKE_ARGS run
+        GAME="$T/make" run_game "make run after make clean" $MAKE_ARGS run
         cmp -s "$USERDIR/hiscores.dat" "$T/hiscores.before" || fail "the hiscores changed across make clean"
         ;;
     make\ *)
