@@ -4,10 +4,10 @@
 
 #include <cstdlib>
 
-#include "app/error.h"
 #include "audio/music.h"
 #include "audio/wavcheck.h"
 #include "res/zda.h"
+#include "sys/error.h"
 
 const std::array<const char*, MUSIC_COUNT> musix = {
     "0.glimb3-title", "1.labyrinth",    "2.anctemple",     "3.happytimes",   "4.almostthere",

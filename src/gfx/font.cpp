@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/error.h"
+#include "sys/error.h"
 #include "gfx/image.h"
 #include "gfx/video.h"
 

@@ -4,9 +4,7 @@
 // poll sees several releases the last one wins.
 #include "input/input.h"
 
-#include "app/app.h"
-#include "app/clock.h"
-#include "flow/session.h"
+#include "sys/clock.h"
 
 int JUMP_KEY = DEFAULT_JUMP_KEY;
 int PAUSE_KEY = DEFAULT_PAUSE_KEY;
@@ -24,6 +22,9 @@ int DOWN_BUTTON = DEFAULT_DOWN_BUTTON;
 int LEFT_BUTTON = DEFAULT_LEFT_BUTTON;
 int RIGHT_BUTTON = DEFAULT_RIGHT_BUTTON;
 
+int done = 0;
+SDL_Joystick* joystick = nullptr;
+
 int lastKey = 0;
 int lastKeyTyped = 0;
 int lastKeySym = 0;
@@ -36,7 +37,6 @@ int crawl = 0;
 int space = 0;
 
 static constexpr unsigned WAIT_MS = 10;       // ms between two looks at the joystick buttons
-static constexpr int PAUSE_WORKFLOW = 2;      // the session's pause menu
 
 static int sdlButtonsHeld() {
     SDL_PumpEvents();
@@ -255,16 +255,13 @@ void checkInput() {
     while (pollEvent(&event)) dispatch(event);
 }
 
-void checkKey(int level, int allowPause) {
+int checkKey(int level, int allowPause) {
     checkInput();
     heldKeysToFlags(lastKey, &left, &right, &jump, &crawl, &space);
-    if (done) escape = 1;
     int pauseTyped = lastKeyTyped == HELD_PAUSE || lastKeyTyped == HELD_START;
-    if (allowPause && level > 0 && pauseTyped && !paused) {
-        paused = 1;
-        workflow = PAUSE_WORKFLOW;
-        lastKeyTyped = 0;   // the release that paused is not seen again by the pause menu
-    }
+    if (!allowPause || level <= 0 || !pauseTyped) return 0;
+    lastKeyTyped = 0;   // the release that paused is not seen again by the pause menu
+    return 1;
 }
 
 void waitKeyUp() {
