@@ -4,13 +4,13 @@
 
 #include <cmath>
 
-#include "app/fps.h"
 #include "audio/music.h"
 #include "audio/sound.h"
 #include "gfx/font.h"
 #include "gfx/image.h"
 #include "gfx/video.h"
 #include "input/input.h"
+#include "sys/fps.h"
 #include "world/messages.h"
 
 static std::array<int, SINE_STEPS> makeTable(bool cosine) {

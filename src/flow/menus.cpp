@@ -9,8 +9,6 @@
 #include <array>
 #include <cstdio>
 
-#include "app/app.h"
-#include "app/fps.h"
 #include "audio/music.h"
 #include "audio/sound.h"
 #include "flow/session.h"
@@ -21,6 +19,7 @@
 #include "input/input.h"
 #include "input/settings.h"
 #include "save/hiscores.h"
+#include "sys/fps.h"
 #include "view/frame.h"
 #include "world/anims.h"
 #include "world/level.h"
@@ -76,8 +75,8 @@ static void openMenu(Figure* figure, int frameCount) {
     while (actionTyped()) {
         updateAnims(figure);
         updateMonsters(figure);
-        drawScreen(frameCount, figure, 1);
-        checkKey(level, 0);
+        drawScreen(frameCount, figure, sessionOverlay(), 1);
+        pollKeys(level, 0);
     }
     workflow = saved >= 1 ? ITEM_CONTINUE : ITEM_NEW_GAME;
 }

@@ -6,8 +6,6 @@
 #include <array>
 #include <cstdio>
 
-#include "app/clock.h"
-#include "app/fps.h"
 #include "audio/music.h"
 #include "audio/sound.h"
 #include "flow/session.h"
@@ -15,6 +13,8 @@
 #include "gfx/image.h"
 #include "gfx/video.h"
 #include "input/input.h"
+#include "sys/clock.h"
+#include "sys/fps.h"
 #include "view/frame.h"
 #include "world/messages.h"
 #include "world/sfx.h"
@@ -50,7 +50,7 @@ static void showPicture(const StoryPicture& picture, int level) {
     drawTextCenterAt(screen, messageText(picture.caption), CAPTION_Y, fontbig);
     flipScreen();
     while (!actionTyped() && !escape) {
-        checkKey(level, 0);
+        pollKeys(level, 0);
         clockDelay(POLL_MS);
     }
     discardTypedKeys(level);
@@ -98,7 +98,7 @@ void levelComplete(Figure* figure, ModPlugFile** music) {
         if (t == TIME_BONUS_FRAME) award = addScore2(timeBonus, 0);
         if (t == LIFE_BONUS_FRAME) award |= addScore2(lives, 0);
         if (t == AWARD_FRAME && award) addLife();
-        drawScreen(t, figure, 0);
+        drawScreen(t, figure, sessionOverlay(), 0);
         if (!skipFrame) {
             drawBonuses(t, timeText, lifeText);
             flipScreen();

@@ -5,13 +5,11 @@
 
 #include <cstring>
 
-#include "app/app.h"
-#include "app/fps.h"
-#include "flow/session.h"
 #include "gfx/blocks.h"
 #include "gfx/font.h"
 #include "gfx/image.h"
 #include "gfx/video.h"
+#include "sys/fps.h"
 #include "view/sprites.h"
 #include "view/tiles.h"
 #include "world/deaths.h"
@@ -39,6 +37,9 @@ static constexpr int TITLE_VERSION_Y = 208;
 static constexpr int CREDITS_Y = 196;
 static constexpr int LOGO_RAISE = 56;        // pixels the logo sits above the screen's centre
 
+SDL_Surface* logo = nullptr;
+SDL_Surface* background = nullptr;
+
 static bool blinkOff(int frameCount) { return (frameCount & BLINK_BIT) != 0; }
 
 static void drawBackdrop() {
@@ -50,8 +51,10 @@ static void drawBackdrop() {
     fillRect(screen, 0, GAME_AREA_H, SCREEN_W, SCREEN_H - GAME_AREA_H, BLACK);
 }
 
+// Air keeps falling below 0 while a drowned figure stays wet; no part of
+// a bar may reach past either end.
 static void drawBar(int y, int value, int full, Uint32 colour, Uint32 rest) {
-    int w = value * BAR_W / full;
+    int w = value <= 0 ? 0 : value >= full ? BAR_W : value * BAR_W / full;
     fillRect(screen, BAR_X, y, w, BAR_H, colour);
     fillRect(screen, BAR_X + w, y, BAR_W - w, BAR_H, rest);
 }
@@ -89,25 +92,25 @@ static void drawStatusLine() {
 }
 
 // The texts of a menu from y down, one item a line; the selected one blinks.
-static void drawMenu(const int* messages, int count, int y, int frameCount) {
+static void drawMenu(const int* messages, int count, int y, int frameCount, int selected) {
     for (int item = 1; item <= count; item++, y += MENU_STEP) {
-        if (item == workflow && blinkOff(frameCount)) continue;
+        if (item == selected && blinkOff(frameCount)) continue;
         drawTextCenterAt(screen, messageText(messages[item - 1]), y, fontbig);
     }
 }
 
-static void drawMessages(int frameCount, const Figure* figure) {
+static void drawMessages(int frameCount, const Figure* figure, const Overlay& o) {
     bool alive = lives > 0, active = figure->active, dying = figure->dying, ownDeath = figure->deathAnim != 0;
     bool message = messageString[0] != 0, starting = frameCount <= INTRO_FRAMES;
     bool deathShown = alive && message && (!active || dying);
-    if ((alive && message && (!active || (dying && !ownDeath))) || starting || paused) darken();
-    if (paused) {
+    if ((alive && message && (!active || (dying && !ownDeath))) || starting || o.paused) darken();
+    if (o.paused) {
         static constexpr int items[] = {MSG_PAUSE_ITEMS, MSG_PAUSE_ITEMS + 1, MSG_EXIT};
         drawTextCenterAt(screen, messageText(MSG_PAUSE), MESSAGE_Y, fontbig);
-        drawMenu(items, 3, PAUSE_ITEM_Y, frameCount);
+        drawMenu(items, 3, PAUSE_ITEM_Y, frameCount, o.workflow);
         return;
     }
-    if (escape) return;
+    if (o.escape) return;
     if (!blinkOff(frameCount)) {
         if (deathShown)
             drawTextCenterAt(screen, messageString, MESSAGE_Y, fontbig);
@@ -122,36 +125,36 @@ static void drawMessages(int frameCount, const Figure* figure) {
 
 // The credits line from scrollidx, moving half a pixel a frame; an index
 // past the text's end shows nothing rather than reading beyond it.
-static void drawCredits() {
-    const char* text = scroller ? scroller : messageText(MSG_CREDITS);
-    if (scrollidx < 0 || scrollidx >= (int)strlen(text)) return;
-    drawTextNAt(screen, text + scrollidx, CREDITS_SHOWN, -(scrolldx / 2), CREDITS_Y, font);
+static void drawCredits(const Overlay& o) {
+    const char* text = o.scroller ? o.scroller : messageText(MSG_CREDITS);
+    if (o.scrollidx < 0 || o.scrollidx >= (int)strlen(text)) return;
+    drawTextNAt(screen, text + o.scrollidx, CREDITS_SHOWN, -(o.scrolldx / 2), CREDITS_Y, font);
 }
 
-static void drawTitle(int frameCount) {
-    if (workflow < 0) return;
+static void drawTitle(int frameCount, const Overlay& o) {
+    if (o.workflow < 0) return;
     if (logo) blitImage(logo, (SCREEN_W - logo->w) >> 1, ((SCREEN_H - logo->h) >> 1) - LOGO_RAISE, screen);
     drawTextCenterAt(screen, VERSION_LINE, TITLE_VERSION_Y, fontbig);
-    drawCredits();
-    if (workflow == 0) {
+    drawCredits(o);
+    if (o.workflow == 0) {
         if (!blinkOff(frameCount)) drawTextCenterAt(screen, messageText(MSG_PRESS_START), TITLE_PROMPT_Y, fontbig);
         return;
     }
     static constexpr int items[] = {MSG_TITLE_ITEMS, MSG_TITLE_ITEMS + 1, MSG_TITLE_ITEMS + 2, MSG_TITLE_ITEMS + 3,
                                     MSG_EXIT};
-    drawMenu(items, 5, TITLE_ITEM_Y, frameCount);
+    drawMenu(items, 5, TITLE_ITEM_Y, frameCount, o.workflow);
 }
 
-void drawScreen(int frameCount, const Figure* figure, int present) {
+void drawScreen(int frameCount, const Figure* figure, const Overlay& overlay, int present) {
     if (!skipFrame) {
         drawBackdrop();
         if (level > 0) drawBars();
         drawWorld(frameCount, figure);
         if (level != 0) {
             drawStatusLine();
-            if (frameCount >= 0) drawMessages(frameCount, figure);
+            if (frameCount >= 0) drawMessages(frameCount, figure, overlay);
         } else {
-            drawTitle(frameCount);
+            drawTitle(frameCount, overlay);
         }
     }
     if (!present) return;

@@ -73,6 +73,12 @@ static void blitBlock(int id, int sx, int sy) {
     blitImage(blocks[id], sx, sy, screen);
 }
 
+void drawSprite(int x, int y, int id) {
+    if (x + 16 < step || x > step + SCREEN_W || y < -15 || y > GAME_AREA_H) return;
+    if (id < 0 || id >= BLOCK_COUNT || !blocks[id]) return;
+    blitImage(blocks[id], x - step, y, screen);
+}
+
 // What the cell shows beneath the moving block, whatever its layer.
 static void redrawPristine(int column, int row) {
     int id = getMapOri(column, row);

@@ -22,6 +22,9 @@ int monsterImage(const Monster* m);
 // beyond the end of its table).
 int animationImage(const Anim* slot);
 
+// Draws block id at world (x, y) onto screen, left of the view by step;
+// nothing when it lies wholly outside the view.
+void drawSprite(int x, int y, int id);
 // The figure's own sprite while it is active and has no death animation.
 void drawFigure(const Figure* figure);
 // The monster's image at its position; nothing for a free slot.

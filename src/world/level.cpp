@@ -6,8 +6,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "res/files.h"
-#include "res/zda.h"
 #include "world/map.h"
 #include "world/monsters.h"
 #include "world/platforms.h"
@@ -105,14 +103,6 @@ int loadLevelData(const unsigned char* bytes, long size) {
     moveForward(appletWidth);
     checkpoint = 0;
     return 0;
-}
-
-int loadLevel(const char* name) {
-    long size = 0;
-    unsigned char* bytes = name ? loadZDAFile(ZDA_MAPS, name, "bin", &size) : loadBINFile(TEST_LEVEL, &size);
-    int result = loadLevelData(bytes, bytes ? size : 0);
-    free(bytes);
-    return result;
 }
 
 void tileScan(int x) {

@@ -73,6 +73,30 @@ expect twice    '1a legend o 41\nlegend o 40' "$T/twice.txt:3:8: 'o' is already 
 if "$L" check "$T/platforms.txt" 2> "$T/platforms.err"; then fail "65 platforms pass"; fi
 grep -q "platforms.txt:6:12: a 65th platform" "$T/platforms.err" || fail "65 platforms: $(cat "$T/platforms.err")"
 
+# Stats of a level of known figures: ten hazards of every kind in 30
+# columns, the crumbling floor not one; flags at 6 and 17; one ring inside
+# the water, while the mine, the acidfish and a ring at the pool's edge are no
+# holes.
+{
+    printf 'map\n'
+    for r in 1 2 3 4 5 6; do printf '..............................\n'; done
+    printf '........~~~...................\n'
+    printf '........~o~~o.................\n'
+    printf '....w...~~~~..................\n'
+    printf '.m....F...~*~....F..........[]\n'
+    printf '@.b..^.ht.~a~.s..sCC........{}\n'
+    printf '##############################\n'
+} > "$T/stats.txt"
+"$L" stats "$T/stats.txt" > "$T/stats.out" || fail "stats of stats.txt"
+cat > "$T/stats.want" <<'STATS'
+length=30 hazards=10 per100=33.3
+monsters masky=1 beetle=1 wingedeye=1 acidfish=1 skull=2
+spikes=1 traps=2 mines=1
+checkpoints=2 at=6,17 spacing=6,11,11 (start 0, door 28)
+transparent-in-water=1
+STATS
+diff "$T/stats.want" "$T/stats.out" || fail "stats of stats.txt"
+
 # More ids than printable characters: dump says so.
 python3 - "$T/many.bin" <<'PY'
 import sys
@@ -83,7 +107,7 @@ grep -q "more different block ids than characters" "$T/many.err" || fail "many: 
 
 # Build refuses what it cannot encode and leaves no file behind.
 if "$L" build "$T/unknown.txt" "$T/out.bin" 2>/dev/null; then fail "build of unknown.txt passed"; fi
-[ ! -e "$T/out.bin" ] && [ ! -e "$T/out.bin.tmp" ] || fail "build left a file"
+[ ! -e "$T/out.bin" ] && ! ls "$T"/out.bin.*tmp >/dev/null 2>&1 || fail "build left a file"
 
 # Dump refuses files that are not whole levels.
 printf '\001\000abc' > "$T/short.bin"

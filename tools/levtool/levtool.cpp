@@ -6,6 +6,7 @@
 //   levtool build IN.txt OUT.bin   compile (the file is written whole or not at all)
 //   levtool dump IN.bin            print the level as text; dump then build gives the same bytes
 //   levtool check IN.txt           also check the level's rules; exit status 1 on any problem
+//   levtool stats IN.txt           the figures of a level: length, hazards, monsters, checkpoints
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -221,6 +222,39 @@ bool isStart(int id) {
     return (id >= 1 && id <= 8) || id == 24 || id == 65 || id == 68;
 }
 
+// Water, and the cells the game fills with water: an acidfish marker turns
+// into water and a sea mine is drawn over the water it floats in.
+bool watery(int id) {
+    return id == 85 || id == 145 || id == 146 || (id >= 160 && id <= 166) || id == 53 || id == 140;
+}
+
+// Blocks whose picture covers its whole cell and that play never takes away.
+// Any other id lets the backdrop show through: see-through pixels, or a cell
+// left empty once its ring, marker, item or block is taken, moved or broken.
+constexpr std::pair<int, int> COVERING[] = {
+    {20, 21},   {23, 23},   {27, 32},   {38, 39},   {43, 45},   {47, 48},   {58, 59},   {63, 64},
+    {70, 71},   {77, 79},   {85, 85},   {92, 93},   {95, 96},   {110, 110}, {112, 113}, {115, 116},
+    {130, 136}, {145, 146}, {150, 150}, {152, 154}, {160, 166}, {170, 172}, {180, 180},
+};
+
+bool seeThrough(int id) {
+    if (id == 53 || id == 140) return false;  // both end up drawn as water
+    for (auto [lo, hi] : COVERING)
+        if (id >= lo && id <= hi) return false;
+    return true;
+}
+
+// A cell the backdrop shows through with water on both sides or above and
+// below: a hole of sky inside the water.
+bool holeInWater(const Level& lv, int c, int r) {
+    if (!seeThrough(cellAt(lv, c, r))) return false;
+    auto wet = [&](int dc, int dr) {
+        int id = cellAt(lv, c + dc, r + dr);
+        return id >= 0 && watery(id);
+    };
+    return (wet(-1, 0) && wet(1, 0)) || (wet(0, -1) && wet(0, 1));
+}
+
 // The rules a playable level keeps, beyond its form.
 void checkRules(const Level& lv, Report& report) {
     bool start = false, door = false;
@@ -277,6 +311,49 @@ int check(const char* in) {
     if (!parseFile(in, report, lv)) return 1;
     if (report.problems.empty()) checkRules(lv, report);
     return report.print();
+}
+
+// Hazards are what kills on touch or wakes to kill: monsters of every kind,
+// spikes, traps (hidden or not) and sea mines. Crumbling floor is not one.
+constexpr LegendEntry MONSTERS[] = {{'m', 9}, {'b', 13}, {'w', 33}, {'a', 53}, {'s', 121}, {'s', 67}};
+constexpr const char* MONSTER_NAMES[] = {"masky", "beetle", "wingedeye", "acidfish", "skull", "skull"};
+
+int stats(const char* in) {
+    Report report{in, {}};
+    Level lv;
+    if (!parseFile(in, report, lv) || report.print()) return 1;
+    int monsters[5] = {}, spikes = 0, traps = 0, mines = 0, holes = 0, start = 0, door = lv.columns;
+    std::vector<int> flags;
+    for (int i = 0; i < (int)lv.cells.size(); i++) {
+        int c = i / MAP_ROWS, r = i % MAP_ROWS, id = lv.cells[i];
+        for (int k = 0; k < 6; k++)
+            if (MONSTERS[k].id == id) monsters[std::min(k, 4)]++;
+        spikes += id == 105;
+        traps += id == 86 || id == 87;
+        mines += id == 140;
+        holes += holeInWater(lv, c, r);
+        if (isStart(id)) start = c;
+        if (id == 27) door = c;
+        if (id == 17) flags.push_back(c);
+    }
+    int hazards = spikes + traps + mines;
+    for (int n : monsters) hazards += n;
+    int tenths = (hazards * 1000 + lv.columns / 2) / lv.columns;
+    printf("length=%d hazards=%d per100=%d.%d\n", lv.columns, hazards, tenths / 10, tenths % 10);
+    printf("monsters");
+    for (int k = 0; k < 5; k++) printf(" %s=%d", MONSTER_NAMES[k], monsters[k]);
+    printf("\nspikes=%d traps=%d mines=%d\n", spikes, traps, mines);
+    printf("checkpoints=%zu at=", flags.size());
+    for (size_t k = 0; k < flags.size(); k++) printf("%s%d", k ? "," : "", flags[k]);
+    printf("%s spacing=", flags.empty() ? "-" : "");
+    int from = start;
+    for (int f : flags) {
+        printf("%d,", f - from);
+        from = f;
+    }
+    printf("%d (start %d, door %d)\n", door - from, start, door);
+    printf("transparent-in-water=%d\n", holes);
+    return 0;
 }
 
 int dump(const char* in) {
@@ -341,7 +418,8 @@ int usage() {
     fprintf(stderr,
             "usage: levtool build IN.txt OUT.bin\n"
             "       levtool dump IN.bin\n"
-            "       levtool check IN.txt\n");
+            "       levtool check IN.txt\n"
+            "       levtool stats IN.txt\n");
     return 1;
 }
 
@@ -351,5 +429,6 @@ int main(int argc, char** argv) {
     if (argc == 4 && strcmp(argv[1], "build") == 0) return build(argv[2], argv[3]);
     if (argc == 3 && strcmp(argv[1], "dump") == 0) return dump(argv[2]);
     if (argc == 3 && strcmp(argv[1], "check") == 0) return check(argv[2]);
+    if (argc == 3 && strcmp(argv[1], "stats") == 0) return stats(argv[2]);
     return usage();
 }

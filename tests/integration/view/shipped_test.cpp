@@ -35,7 +35,7 @@ struct Shipped : SdlScreen {
         starty = 100;
         startf = 0;
         level = 1;
-        ASSERT_EQ(loadLevel(levelNames[1]), 0);
+        ASSERT_EQ(loadLevelFile(levelNames[1]), 0);
     }
     void TearDown() override {
         if (!opened) return;
@@ -81,13 +81,13 @@ TEST_F(Shipped, AFrameOfPlayAndOfTheTitle) {
     score = 0;
     timeLeft = 9000;
     airLeft = 620;
-    drawScreen(200, &figure, 0);
+    drawScreen(200, &figure, sessionOverlay(), 0);
     EXPECT_EQ(pixel(screen, 64, 198), RED);
     EXPECT_EQ(pixel(screen, 311, 212), BLUE);
     EXPECT_EQ(pixel(screen, 0, 239), BLACK);
     level = 0;
     figure.active = 0;
-    drawScreen(0, &figure, 0);
+    drawScreen(0, &figure, sessionOverlay(), 0);
     EXPECT_NE(pixel(screen, 64, 198), RED);
 }
 
