@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "gfx/darken.h"
 #include "gfx/scalers.h"
 #include "gfx/video.h"
 #include "res/zda.h"
@@ -113,23 +114,6 @@ SDL_Surface* createImage(int w, int h, bool keyed) {
     return s;
 }
 
-// SDL's blit at alpha 128 halves 5-6-5 and 5-5-5 pixels with their lowest
-// channel bits dropped, and rounds 8-bit channels up: (c + 1) / 2. Both
-// work on whole words, two 2-byte pixels or four bytes of 3-byte ones at
-// a time, with no carry between channels.
-void darkenPixels(uint8_t* pixels, int pitch, int rows, int bytesPerPixel, uint32_t lowMask) {
-    typedef uint32_t __attribute__((may_alias)) word;
-    int words = SCREEN_W * bytesPerPixel / 4;
-    uint32_t m = lowMask | lowMask << 16;
-    for (int y = 0; y < rows; y++) {
-        word* p = (word*)(pixels + y * pitch);
-        if (bytesPerPixel == 2)
-            for (int i = 0; i < words; i++) p[i] = (p[i] & m) >> 1;
-        else
-            for (int i = 0; i < words; i++) p[i] = (p[i] >> 1 & 0x7f7f7f7f) + (p[i] & 0x01010101);
-    }
-}
-
 // Formats other than those fall back to SDL's own blit.
 static bool ownDarkening(const SDL_PixelFormat* f) {
     if (f->BytesPerPixel == 3) return f->Rloss == 0 && f->Gloss == 0 && f->Bloss == 0;
@@ -137,6 +121,8 @@ static bool ownDarkening(const SDL_PixelFormat* f) {
     bool rgb555 = f->Rmask == 0x7c00 && f->Gmask == 0x03e0 && f->Bmask == 0x001f;
     return f->BytesPerPixel == 2 && (rgb565 || rgb555);
 }
+
+static_assert(DARKEN_W == SCREEN_W, "darkening covers whole rows of screen");
 
 void darken() {
     const SDL_PixelFormat* f = screen->format;

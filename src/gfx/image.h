@@ -2,7 +2,6 @@
 // drawing primitives everything else is drawn with.
 #pragma once
 #include <SDL.h>
-#include <cstdint>
 
 // The image "name" (entry name.bmp) converted to screen's format, keyed with
 // (r, g, b) when useKey is set. Never null: a missing entry stops the game
@@ -26,9 +25,6 @@ SDL_Surface* createImage(int w, int h, bool keyed);
 // Halves the brightness of the game area (rows 0 to 191) of screen: the
 // same pixels as blitting black over it at alpha 128 gives.
 void darken();
-// What that blit does to rows of pixels at 2 bytes (5-6-5 or 5-5-5, with
-// lowMask from channelLowBitMask) or 3 bytes (8 bits a channel); each row
-// starts on a 4-byte boundary.
-void darkenPixels(uint8_t* pixels, int pitch, int rows, int bytesPerPixel, uint32_t lowMask);
+
 // Releases an image; null is allowed.
 void freeSurface(SDL_Surface* image);

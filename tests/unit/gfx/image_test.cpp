@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "gfx/darken.h"
 #include "gfx/scalers.h"
 #include "res/zda.h"
 #include "sdlscreen.h"
