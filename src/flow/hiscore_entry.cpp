@@ -18,7 +18,6 @@
 
 static_assert(NAME_LENGTH == HISCORE_NAME);
 
-static constexpr int MSG_ENTER_NAME = 51;
 static constexpr char UNREACHED = '.';
 
 void startNameEntry(NameEntry* e) {

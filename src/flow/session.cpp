@@ -55,12 +55,6 @@ static constexpr int HURRIED_Y = 2500;       // pixels: below the map, so a deat
 static constexpr int FADE_IN_MS = 300;
 static constexpr int CREDITS_STEPS = 16;     // frames per character of the credits line
 
-static constexpr int MSG_SURE_TO_QUIT = 54;
-static constexpr int MSG_LEFT_OR_RIGHT = 55;
-static constexpr int MSG_HISCORE_LOST = 56;
-static constexpr int MSG_SCORE = 67;
-static constexpr int MSG_GAME_OVER = 68;
-static constexpr int MSG_CONTINUE = 69;
 
 enum FrameResult { PLAY_ON, ENTER_LEVEL, END_SESSION };
 

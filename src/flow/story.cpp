@@ -25,7 +25,8 @@ struct StoryPicture {
     int caption;   // message index
 };
 static constexpr std::array<StoryPicture, 5> pictures = {{
-    {'a', 64}, {'b', 65}, {'c', 66}, {'d', 62}, {'e', 63},
+    {'a', MSG_HAPPILY_TOGETHER}, {'b', MSG_SUDDENLY}, {'c', MSG_RINGS_OR_SHE_DIES},
+    {'d', MSG_YOU_ARE_SAFE},     {'e', MSG_THE_END},
 }};
 static constexpr int FIRST_OPENING = 0;   // index of the first picture before level 1
 static constexpr int LAST_OPENING = 2;    // the picture before every other level
@@ -34,11 +35,6 @@ static constexpr int FIRST_CLOSING = 3;
 static constexpr int CAPTION_BAR_Y = 200;
 static constexpr int CAPTION_Y = 208;
 
-static constexpr int MSG_TIME_BONUS = 57;
-static constexpr int MSG_LIFE_BONUS = 58;
-static constexpr int MSG_CONGRATULATIONS = 59;
-static constexpr int MSG_NEXT_STAGE = 60;
-static constexpr int MSG_COMING_UP = 61;
 
 static void showPicture(const StoryPicture& picture, int level) {
     char name[8];

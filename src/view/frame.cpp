@@ -12,20 +12,10 @@
 #include "sys/fps.h"
 #include "view/sprites.h"
 #include "view/tiles.h"
+#include "world/block_ids.h"
 #include "world/deaths.h"
 #include "world/messages.h"
 #include "world/state.h"
-
-static constexpr int MSG_HURRY = 9;
-static constexpr int MSG_OXYGEN = 10;
-static constexpr int MSG_PAUSE = 11;
-static constexpr int MSG_PAUSE_ITEMS = 12;   // SUICIDE, GO ON, EXIT
-static constexpr int MSG_RUN = 15;
-static constexpr int MSG_FORGOT_RINGS = 16;
-static constexpr int MSG_SUICIDE_HINT = 17;
-static constexpr int MSG_PRESS_START = 18;
-static constexpr int MSG_TITLE_ITEMS = 19;   // NEW GAME, CONTINUE, HISCORES, OPTIONS
-static constexpr int MSG_EXIT = 14;
 
 static constexpr int MESSAGE_Y = 96;
 static constexpr int HINT_Y = 120;
@@ -77,15 +67,15 @@ static void drawWorld(int frameCount, const Figure* figure) {
 
 static void drawIcon(int id, int x) { blitImage(blocks[id], x, STATUS_Y, screen); }
 
-static int ringIcon() { return stars >= 2 ? 17 : stars == 1 ? 18 : 19; }
+static int ringIcon() { return stars >= 2 ? FLAG_DOWN : stars == 1 ? FLAG_HALF : FLAG_UP; }
 
 static void drawStatusLine() {
-    drawIcon(24, 16);
+    drawIcon(FIGURE_FRONT, 16);
     drawTextAt(screen, "X", 40, STATUS_Y, fontbig);
     drawNumberAt(screen, lives, 64, STATUS_Y, 2, 1, fontbig);
-    drawIcon(42, 104);
+    drawIcon(SCORE_ICON, 104);
     drawNumberAt(screen, score, 124, STATUS_Y, 4, 1, fontbig);
-    drawIcon(41, 196);
+    drawIcon(RING, 196);
     drawNumberAt(screen, stars, 216, STATUS_Y, 2, 1, fontbig);
     drawIcon(ringIcon(), 256);
     drawNumberAt(screen, level, 276, STATUS_Y, 2, 1, fontbig);
@@ -105,7 +95,7 @@ static void drawMessages(int frameCount, const Figure* figure, const Overlay& o)
     bool deathShown = alive && message && (!active || dying);
     if ((alive && message && (!active || (dying && !ownDeath))) || starting || o.paused) darken();
     if (o.paused) {
-        static constexpr int items[] = {MSG_PAUSE_ITEMS, MSG_PAUSE_ITEMS + 1, MSG_EXIT};
+        static constexpr int items[] = {MSG_SUICIDE, MSG_GO_ON, MSG_EXIT};
         drawTextCenterAt(screen, messageText(MSG_PAUSE), MESSAGE_Y, fontbig);
         drawMenu(items, 3, PAUSE_ITEM_Y, frameCount, o.workflow);
         return;
@@ -140,8 +130,7 @@ static void drawTitle(int frameCount, const Overlay& o) {
         if (!blinkOff(frameCount)) drawTextCenterAt(screen, messageText(MSG_PRESS_START), TITLE_PROMPT_Y, fontbig);
         return;
     }
-    static constexpr int items[] = {MSG_TITLE_ITEMS, MSG_TITLE_ITEMS + 1, MSG_TITLE_ITEMS + 2, MSG_TITLE_ITEMS + 3,
-                                    MSG_EXIT};
+    static constexpr int items[] = {MSG_NEW_GAME, MSG_CONTINUE_GAME, MSG_HISCORES, MSG_OPTIONS, MSG_EXIT};
     drawMenu(items, 5, TITLE_ITEM_Y, frameCount, o.workflow);
 }
 

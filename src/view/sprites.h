@@ -9,8 +9,6 @@
 #include "world/monsters.h"
 #include "world/platforms.h"
 
-constexpr int PLATFORM_IMAGE = 66;
-
 // Frame tables of the masky and the wingedeye (block ids).
 constexpr std::array<int, 4> blobbas = {9, 10, 11, 10};
 constexpr std::array<int, 4> bat = {33, 57, 34, 57};

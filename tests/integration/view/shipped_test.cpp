@@ -54,7 +54,7 @@ TEST_F(Shipped, OpaqueTilesShowTheirBlockImages) {
         for (int c = s >> 4; c <= (s + SCREEN_W - 1) >> 4; c++) {
             for (int r = 0; r < MAP_ROWS; r++) {
                 int id = getBlock(c, r);
-                if (id <= 0 || id >= BLOCK_IMAGES || block_plan[id] || id == MINE_CELL || id == WATER_LEFT ||
+                if (id <= 0 || id >= BLOCK_IMAGES || block_plan[id] || id == SEA_MINE || id == WATER_LEFT ||
                     id == WATER_RIGHT || (blocks[id]->flags & SDL_SRCCOLORKEY))
                     continue;
                 for (int y = 0; y < 16; y++) {
