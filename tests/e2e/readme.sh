@@ -87,7 +87,7 @@ run_game() {
         wait_for on_notice 30             # test mode shows only the notice
         key Up
         wait_for in_level 20
-        signal_game TERM                  # the window closed: sure to quit?
+        "$B/wmclose" "$win"               # the window closed: sure to quit?
         sleep 0.5
         key Left
         expect_exit "$why"
@@ -140,9 +140,9 @@ while IFS= read -r cmd <&4; do
         ;;
     "make clean")
         cp "$USERDIR/hiscores.dat" "$T/hiscores.before"
-        mkdir -p "$T/clean/build/x" "$T/clean/build-sanitize/x" "$T/clean/build-fuzz/x" "$T/clean/build-cross/x"
+        mkdir -p "$T/clean/build/x" "$T/clean/build-sanitize/x" "$T/clean/build-fuzz/x" "$T/clean/build-tsan/x" "$T/clean/build-cross/x"
         make -s -C "$S" clean BUILD="$T/clean/build" SANITIZE_BUILD="$T/clean/build-sanitize" \
-            FUZZ_BUILD="$T/clean/build-fuzz" CROSS="$T/clean/build-cross" >"$T/log" 2>&1 || fail "$cmd: $(cat "$T/log")"
+            TSAN_BUILD="$T/clean/build-tsan" FUZZ_BUILD="$T/clean/build-fuzz" CROSS="$T/clean/build-cross" >"$T/log" 2>&1 || fail "$cmd: $(cat "$T/log")"
         [ -z "$(ls -A "$T/clean")" ] || fail "$cmd left $(ls "$T/clean")"
         # And the game again: the player's hiscores are those of before.
         GAME="$T/make" run_game "make run after make clean" $MAKE_ARGS run
