@@ -40,6 +40,7 @@ qemu-user
 g++-arm-linux-gnueabihf
 g++-aarch64-linux-gnu
 libx11-dev
+procps
 "
 
 case "${1:-test}" in
