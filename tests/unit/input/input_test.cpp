@@ -88,9 +88,9 @@ TEST_P(Poll, LeavesTheLogicalKeys) {
     EXPECT_EQ(done, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Events, Poll, testing::ValuesIn(pollCases), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Events, Poll, testing::ValuesIn(pollCases), [](const auto& param_info) {
     std::string name;
-    for (const char* p = info.param.name; *p; p++) name += isalnum((unsigned char)*p) ? *p : '_';
+    for (const char* p = param_info.param.name; *p; p++) name += isalnum((unsigned char)*p) ? *p : '_';
     return name;
 });
 
