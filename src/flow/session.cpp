@@ -95,7 +95,7 @@ int actionTyped() {
 
 int loadLevelFile(const char* name) {
     long size = 0;
-    unsigned char* bytes = name ? loadZDAFile(ZDA_MAPS, name, "bin", &size) : loadBINFile(TEST_LEVEL, &size);
+    unsigned char* bytes = name ? loadZDAFile(ZDA_MAPS, name, "bin", &size) : loadBINFile(TEST_LEVEL, &size, LEVEL_MAX_BYTES);
     int result = loadLevelData(bytes, bytes ? size : 0);
     free(bytes);
     return result;

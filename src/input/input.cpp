@@ -67,12 +67,26 @@ void resetDefaultControls() {
     RIGHT_BUTTON = DEFAULT_RIGHT_BUTTON;
 }
 
+// What each stick axis (0 and 1) pressed and still holds, so that a
+// drifting stick coming back into the dead zone lets go of those only,
+// never of a direction the D-pad or a key took over.
+static int axisPressed[2];
+
+static void dropAxisClaims(int keys) {
+    axisPressed[0] &= ~keys;
+    axisPressed[1] &= ~keys;
+}
+
 // Holds key and lets go of its opposite (0 for none).
-static void press(int key, int opposite) { lastKey = (lastKey & ~opposite) | key; }
+static void press(int key, int opposite) {
+    lastKey = (lastKey & ~opposite) | key;
+    dropAxisClaims(key | opposite);
+}
 
 static void release(int key) {
     lastKey &= ~key;
     lastKeyTyped = key;
+    dropAxisClaims(key);
 }
 
 // A centred hat or stick lets go of the first of the pair that is held.
@@ -103,8 +117,32 @@ static void keyDown(int sym) {
         press(HELD_START, 0);
 }
 
+static bool isConfiguredKey(int sym) {
+    return sym == UP_KEY || sym == DOWN_KEY || sym == RIGHT_KEY || sym == LEFT_KEY || sym == JUMP_KEY ||
+           sym == PAUSE_KEY || sym == START_KEY;
+}
+
+// The fixed letters mean something only while no control is set to them:
+// a player who moves down with s must see down, not select.
+static void releaseFixedKey(int sym) {
+    if (sym == SDLK_s)
+        release(HELD_SELECT);
+    else if (sym == SDLK_d)
+        release(TYPED_D);
+    else if (sym == SDLK_l)
+        release(TYPED_L);
+    else if (sym == SDLK_r)
+        release(TYPED_R);
+    else if (sym == SDLK_c)
+        release(TYPED_C);
+}
+
 static void keyUp(int sym) {
     lastJButton = -1;
+    if (!isConfiguredKey(sym)) {
+        releaseFixedKey(sym);
+        return;
+    }
     if (sym == UP_KEY)
         release(HELD_UP);
     else if (sym == DOWN_KEY)
@@ -119,16 +157,6 @@ static void keyUp(int sym) {
         release(HELD_PAUSE);
     else if (sym == START_KEY)
         release(HELD_START);
-    else if (sym == SDLK_s)
-        release(HELD_SELECT);
-    else if (sym == SDLK_d)
-        release(TYPED_D);
-    else if (sym == SDLK_l)
-        release(TYPED_L);
-    else if (sym == SDLK_r)
-        release(TYPED_R);
-    else if (sym == SDLK_c)
-        release(TYPED_C);
 }
 
 static void buttonDown(int button) {
@@ -173,27 +201,38 @@ static void hatMotion(int hat) {
     }
 }
 
+static void pushAxis(int axis, int key, int opposite) {
+    press(key, opposite);
+    axisPressed[axis] |= key;
+}
+
+static void centreAxis(int axis, int first, int second) {
+    int mine = axisPressed[axis];
+    releaseHeld(first & mine, second & mine);
+    if ((mine & HELD_JUMP) && (lastKey & HELD_JUMP)) release(HELD_JUMP);
+    axisPressed[axis] = 0;
+}
+
 // Without a jump button, pushing the stick up jumps.
 static void axisMotion(int axis, int value) {
     int pushedLow = value < -AXIS_DEAD_ZONE;
     int pushedHigh = value > AXIS_DEAD_ZONE;
     if (axis == 1) {
         if (pushedLow) {
-            press(HELD_UP, HELD_DOWN);
-            if (JUMP_BUTTON == -1) press(HELD_JUMP, 0);
+            pushAxis(1, HELD_UP, HELD_DOWN);
+            if (JUMP_BUTTON == -1) pushAxis(1, HELD_JUMP, 0);
         } else if (pushedHigh) {
-            press(HELD_DOWN, HELD_UP);
+            pushAxis(1, HELD_DOWN, HELD_UP);
         } else {
-            releaseHeld(HELD_DOWN, HELD_UP);
-            if (JUMP_BUTTON == -1 && (lastKey & HELD_JUMP)) release(HELD_JUMP);
+            centreAxis(1, HELD_DOWN, HELD_UP);
         }
     } else if (axis == 0) {
         if (pushedHigh)
-            press(HELD_RIGHT, HELD_LEFT);
+            pushAxis(0, HELD_RIGHT, HELD_LEFT);
         else if (pushedLow)
-            press(HELD_LEFT, HELD_RIGHT);
+            pushAxis(0, HELD_LEFT, HELD_RIGHT);
         else
-            releaseHeld(HELD_RIGHT, HELD_LEFT);
+            centreAxis(0, HELD_RIGHT, HELD_LEFT);
     }
 }
 
@@ -232,4 +271,5 @@ void waitKeyUp() {
     lastKeySym = 0;
     lastKeyTyped = 0;
     lastKey = 0;
+    dropAxisClaims(~0);
 }

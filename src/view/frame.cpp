@@ -41,8 +41,10 @@ static void drawBackdrop() {
     fillRect(screen, 0, GAME_AREA_H, SCREEN_W, SCREEN_H - GAME_AREA_H, BLACK);
 }
 
+// Air keeps falling below 0 while a drowned figure stays wet; no part of
+// a bar may reach past either end.
 static void drawBar(int y, int value, int full, Uint32 colour, Uint32 rest) {
-    int w = value * BAR_W / full;
+    int w = value <= 0 ? 0 : value >= full ? BAR_W : value * BAR_W / full;
     fillRect(screen, BAR_X, y, w, BAR_H, colour);
     fillRect(screen, BAR_X + w, y, BAR_W - w, BAR_H, rest);
 }

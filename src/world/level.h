@@ -7,9 +7,12 @@
 #pragma once
 #include <array>
 
+#include "world/map.h"
+
 constexpr int LEVEL_COUNT = 11;        // level names: the title backdrop and ten levels
 constexpr int LEVEL_HEADER = 2;        // bytes before the first cell
 constexpr int SCAN_COLUMNS = 21;       // columns scanned around the start at load
+constexpr long LEVEL_MAX_BYTES = LEVEL_HEADER + 65536L * MAP_ROWS;   // bytes: the most columns the header can count
 
 extern const std::array<const char*, LEVEL_COUNT> levelNames;  // "glimb300" ... "glimb310"
 

@@ -96,7 +96,7 @@ inline bool startLevel(const char* tool, const char* arg) {
     initLife();
     if (endsWith(arg, ".bin")) {
         long size = 0;
-        unsigned char* bytes = loadBINFile(arg, &size);
+        unsigned char* bytes = loadBINFile(arg, &size, LEVEL_MAX_BYTES);
         const int result = bytes ? loadLevelData(bytes, size) : -1;
         std::free(bytes);
         if (result == 0) return true;

@@ -1,6 +1,6 @@
 // replay: plays one life of a level with recorded inputs and prints how it
 // ended, running the same frame of play as the game.
-//   replay [--trace] [--digest] LEVEL REPLAY.txt
+//   replay [--trace] [--digest] [--stats] LEVEL REPLAY.txt
 // LEVEL is a level file (.bin) or a level name of data/maps.zda: the one of
 // the working directory, else the one beside this program (the build tree),
 // else the installed one (PREFIX/share/games/glimb3). A replay
@@ -10,6 +10,9 @@
 // it to the open door, 1 otherwise (also on bad arguments or files).
 // --digest adds a line "world=<16 hex digits>" after the result: the digest
 // of the world and the figure at the end of the life, which a proof pins.
+// --stats adds a line after those: the frames played, the straight-run
+// ratio (frames over eight per column up to the door: a figure walking
+// right at 2 pixels a frame without a stop scores 1.00) and the lowest air.
 #include <unistd.h>
 
 #include <cstdio>
@@ -32,8 +35,24 @@ void trace(int frame, const Figure& f) {
                 f.y, f.dy, f.sprite, stars, timeLeft, airLeft);
 }
 
+// What --stats reports about the life played.
+struct Stats {
+    int frames = 0;
+    int lowestAir = FULL_AIR;
+};
+
+void printStats(const Stats& st, int doorColumn) {
+    std::printf("stats frames=%d door-column=%d", st.frames, doorColumn);
+    if (doorColumn > 0) {
+        // Hundredths, rounded: integer figures stay the same on every machine.
+        const long ratio = (st.frames * 100L + doorColumn * 4) / (doorColumn * 8L);
+        std::printf(" straight-run=%ld.%02ld", ratio / 100, ratio % 100);
+    }
+    std::printf(" lowest-air=%d\n", st.lowestAir);
+}
+
 // Plays the spans; prints the result line and returns the exit status.
-int playLife(const std::vector<Span>& spans, bool tracing, Figure* result) {
+int playLife(const std::vector<Span>& spans, bool tracing, Figure* result, Stats* st) {
     Figure& fig = *result;
     fig = {};
     placeLife(&fig);
@@ -45,6 +64,8 @@ int playLife(const std::vector<Span>& spans, bool tracing, Figure* result) {
             heldKeysToFlags(span.held, &left, &right, &jump, &crawl, &space);
             playFrame(&fig, left, right, jump, crawl);
             if (tracing) trace(frame, fig);
+            st->frames = frame;
+            if (airLeft < st->lowestAir) st->lowestAir = airLeft;
             if (haveMadeit(&fig)) {
                 std::printf("result=made-it frames=%d score=%d rings-left=%d\n", frame, score, stars);
                 return 0;
@@ -89,19 +110,21 @@ bool findArchives() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool tracing = false, digest = false;
+    bool tracing = false, digest = false, stats = false;
     int arg = 1;
     for (; arg < argc && std::strncmp(argv[arg], "--", 2) == 0; arg++) {
         if (std::strcmp(argv[arg], "--trace") == 0) {
             tracing = true;
         } else if (std::strcmp(argv[arg], "--digest") == 0) {
             digest = true;
+        } else if (std::strcmp(argv[arg], "--stats") == 0) {
+            stats = true;
         } else {
             break;
         }
     }
     if (argc - arg != 2) {
-        std::fprintf(stderr, "usage: replay [--trace] [--digest] LEVEL REPLAY.txt\n"
+        std::fprintf(stderr, "usage: replay [--trace] [--digest] [--stats] LEVEL REPLAY.txt\n"
                              "  LEVEL: a level file (.bin) or a level name of data/maps.zda\n");
         return 1;
     }
@@ -113,9 +136,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!startLevel("replay", levelArg)) return 1;
+    const int doorColumn = door < 0 ? -1 : door / MAP_ROWS;
     Figure fig;
-    const int status = playLife(spans, tracing, &fig);
+    Stats st;
+    const int status = playLife(spans, tracing, &fig, &st);
     if (digest) printDigest(fig);
+    if (stats) printStats(st, doorColumn);
     freeMap();
     return status;
 }

@@ -43,6 +43,28 @@ TEST_F(Frame, BarsShowTimeAndAirTruncated) {
     EXPECT_EQ(at(5, 207), glyphCode('O'));   // "OXYGEN:"
 }
 
+// Air goes on falling below 0 while a drowned figure stays in the water.
+TEST_F(Frame, BarsOutOfRangeStayInsideTheBar) {
+    struct Case {
+        int time, air, red, blue;
+    };
+    for (Case c : {Case{9000, -1, 248, 0}, Case{9000, -620, 248, 0}, Case{9000, -100000, 248, 0},
+                   Case{-5, 620, 0, 248}, Case{20000, 2000, 248, 248}}) {
+        timeLeft = c.time;
+        airLeft = c.air;
+        drawScreen(200, &figure, sessionOverlay(), 0);
+        for (int x = 64; x < 312; x++) {
+            ASSERT_EQ(at(x, 198), x < 64 + c.red ? RED : DRED) << c.time << " x " << x;
+            ASSERT_EQ(at(x, 210), x < 64 + c.blue ? BLUE : DBLUE) << c.air << " x " << x;
+        }
+        for (int x : {60, 61, 62, 63, 312, 315, 319}) {
+            EXPECT_EQ(at(x, 200), BLACK) << c.time << " x " << x;
+            EXPECT_EQ(at(x, 210), BLACK) << c.air << " x " << x;
+        }
+        EXPECT_EQ(at(5, 207), glyphCode('O'));
+    }
+}
+
 TEST_F(Frame, StatusLineNumbersAndIcons) {
     lives = 7;
     score = 123;
