@@ -10,7 +10,6 @@ int mp_volume = 128;
 int mp_fade = 128;
 int mp_delta = 0;
 int mpLoops = 0;
-void (*mp_hook)() = nullptr;
 int mpFrequency = 22050;
 int mpChannels = 2;
 int mpSilent = 0;
@@ -61,8 +60,7 @@ void MP_ApplySettings() {
     ModPlug_SetSettings(&settings);
 }
 
-ModPlugFile* MP_LoadMusic(const void* data, int size, int loops) {
-    mpLoops = loops;
+ModPlugFile* MP_LoadMusic(const void* data, int size) {
     MP_ApplySettings();
     return ModPlug_Load(data, size);
 }
@@ -93,12 +91,6 @@ void MP_FadeInMusic(ModPlugFile* module, int loops, int ms) {
     startModule(module, loops);
 }
 
-void MP_FadeOutMusic(int ms) {
-    (void)ms;
-    mp_fade = mp_volume - 1;
-    mp_delta = -1;
-}
-
 void MP_HaltMusic() {
     Mix_HookMusic(nullptr, nullptr);
     mp_music = nullptr;
@@ -113,8 +105,6 @@ void MP_VolumeMusic(int volume) {
     mp_fade = volume;
 }
 
-void MP_HookMusicFinished(void (*function)()) { mp_hook = function; }
-
 void MP_HookMusic(void* udata, Uint8* stream, int len) {
     ModPlugFile* module = static_cast<ModPlugFile*>(udata);
     if (mp_fade != mp_volume && mp_fade > 0) {
@@ -124,18 +114,12 @@ void MP_HookMusic(void* udata, Uint8* stream, int len) {
     // With mLoopCount 0 libmodplug ends a song with full buffers and then
     // reads of 0 bytes, so any short read, 0 included, ends the pass.
     int n = ModPlug_Read(module, stream, len);
-    bool fadeOutDone = mp_fade == 0 && mp_volume > 0;
-    bool passEnded = n < len;
-    if (!fadeOutDone && !passEnded)
+    if (n == len)
         return;
     if (mpLoops > 0)
         mpLoops--;
-    if (mpLoops != 0 && passEnded) {
+    if (mpLoops != 0) {
         ModPlug_Seek(module, 0);
-        return;
-    }
-    if (mp_hook) {
-        mp_hook();
         return;
     }
     Mix_HookMusic(nullptr, nullptr);
