@@ -21,12 +21,12 @@ static bool isId(const unsigned char* p, const char* id) { return memcmp(p, id, 
 // The chunk at *at, whose body must lie inside the bytes: its body offset
 // and length, and *at moved past it. The mixer's reader ignores the pad
 // byte after an odd body, so an odd chunk before the samples is refused
-// rather than read two ways.
+// rather than read two ways; it also fails on a chunk with no body.
 static bool nextChunk(const unsigned char* bytes, long size, long* at, long* body, long* length) {
     if (*at > size - CHUNK_HEADER) return false;
     long long n = le32(bytes + *at + 4);
     long long start = *at + CHUNK_HEADER;
-    if (n > size - start) return false;
+    if (n == 0 || n > size - start) return false;
     *body = (long)start;
     *length = (long)n;
     *at = (long)(start + n);

@@ -80,6 +80,16 @@ const Case cases[] = {
     {"no data chunk", [] { return changed([](Bytes& w) { memcpy(&w[DATA_ID], "junk", 4); }); }, 0},
     {"no sample in the data", [] { return changed([](Bytes& w) { put32(w, DATA_SIZE, 1); }); }, 0},
     {"an odd chunk before the format", [] { return withChunkBeforeFmt("LIST", 9); }, 0},
+    // The mixer's reader fails on a chunk with no bytes, wherever it is.
+    {"an empty chunk before the format", [] { return withChunkBeforeFmt("LIST", 0); }, 0},
+    {"an empty chunk before the data",
+     [] {
+         return changed([](Bytes& w) {
+             const unsigned char empty[] = {'j', 'u', 'n', 'k', 0, 0, 0, 0};
+             w.insert(w.begin() + DATA_ID, empty, empty + sizeof empty);
+         });
+     },
+     0},
     {"another chunk in the format's place", [] { return withChunkBeforeFmt("junk", 4); }, 0},
     {"the 13-byte AIFF block",
      [] {
