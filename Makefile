@@ -6,6 +6,8 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_RUNS ?= 1000000
 FUZZ_FORKS ?= $(JOBS)
 JOBS ?= $(shell nproc)
+# The build's own make need not announce every directory it enters.
+MAKEFLAGS += --no-print-directory
 
 .PHONY: deps deps-game configure game build run test test-plain test-sanitize bench fuzz preview render-music clean
 

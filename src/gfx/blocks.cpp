@@ -7,7 +7,6 @@
 
 #include "gfx/image.h"
 #include "gfx/video.h"
-#include "world/state.h"
 
 SDL_Surface* blocks[BLOCK_COUNT];
 SDL_Surface* wblocks[2 * WATER_PHASES];
@@ -52,10 +51,4 @@ void freeBlocks() {
         freeSurface(w);
         w = nullptr;
     }
-}
-
-void drawSprite(int x, int y, int id) {
-    if (x + 16 < step || x > step + SCREEN_W || y < -15 || y > GAME_AREA_H) return;
-    if (id < 0 || id >= BLOCK_COUNT || !blocks[id]) return;
-    blitImage(blocks[id], x - step, y, screen);
 }

@@ -1,6 +1,6 @@
 // The 240 block images cut from the sheet "blocks" (map tiles and every
 // sprite frame, indexed by block id) and the 8 images of the animated
-// water surface, and drawing one of them at a world position.
+// water surface.
 #pragma once
 #include <SDL.h>
 
@@ -20,6 +20,3 @@ int initBlocks();
 void cutBlocks(SDL_Surface* sheet);
 // Frees the block and water images.
 void freeBlocks();
-// Draws block id at world (x, y) onto screen, left of the view by step;
-// nothing when it lies wholly outside the view.
-void drawSprite(int x, int y, int id);

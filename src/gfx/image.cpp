@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/error.h"
 #include "gfx/video.h"
 #include "res/zda.h"
+#include "sys/error.h"
 
 static void dumpBrokenEntry(const unsigned char* data, long size) {
     FILE* f = fopen("fuu.xxx", "wb");

@@ -30,7 +30,7 @@ void drawWBlock(int x, int y, int phase, int kind) {
 static void drawCell(int id, int x, int y, int waterPhase, int minePhase) {
     if (id == WATER_LEFT || id == WATER_RIGHT)
         drawWBlock(x, y, waterPhase, id - WATER_LEFT);
-    else if (id == MINE_CELL)
+    else if (id == SEA_MINE)
         drawBlock(x, y, MINE_FIRST_IMAGE + minePhase);
     else
         drawBlock(x, y, id);

@@ -58,7 +58,7 @@ void eatStar(Figure* figure) {
     stars--;
     if (stars != 0) return;
     playSFX(SFX_KLACK);
-    setDoor(27, 28, 47, 48);
+    setDoor(DOOR_OPEN_TL, DOOR_OPEN_TR, DOOR_OPEN_BL, DOOR_OPEN_BR);
     figure->atClosedDoor = 0;
 }
 

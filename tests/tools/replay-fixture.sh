@@ -85,6 +85,9 @@ for bad in 'R' 'X 5' 'R 0' 'LR 5' 'R 5 6' 'R five'; do
     grep -q 'bad.txt:1' "$T/err" || fail "bad replay '$bad': no message naming the line"
 done
 expect 1 "" "$T/missing.bin" "$T/short.txt"
+mkdir "$T/dir.bin"
+expect 1 "" "$T/dir.bin" "$T/short.txt"
+grep -q 'cannot load level file' "$T/err" || fail "a directory for the level: no message"
 expect 1 "" nolevel "$T/short.txt"
 
 cd "$B"

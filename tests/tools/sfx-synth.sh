@@ -58,7 +58,7 @@ while IFS='|' read -r line text; do
     if "$B/sfxsynth" "$T/bad.sfx" "$T/bad.wav" 2>"$T/err"; then fail "accepted: $text"; fi
     grep -q "bad.sfx:$line: " "$T/err" || fail "no line $line in the message for '$text': $(cat "$T/err")"
     [ "$(cat "$T/bad.wav")" = keep ] || fail "'$text' replaced the output"
-    [ ! -e "$T/bad.wav.tmp" ] || fail "'$text' left a temporary file"
+    ! ls "$T"/bad.wav.*tmp >/dev/null 2>&1 || fail "'$text' left a temporary file"
 done <<'CASES'
 1|hold 0.1\n
 2|voice sine\n  wobble 3\n

@@ -70,7 +70,7 @@ TEST_F(Tiles, EachLayerDrawsOnlyItsOwnIds) {
 }
 
 TEST_F(Tiles, MinesAndWaterFollowTheFrameCount) {
-    loadMap({{MINE_CELL, WATER_LEFT}, {0, WATER_RIGHT}}, 0);
+    loadMap({{SEA_MINE, WATER_LEFT}, {0, WATER_RIGHT}}, 0);
     struct Case {
         int frame, mineImage, waterPhase;
     };
