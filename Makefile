@@ -83,8 +83,14 @@ DESTDIR ?=
 
 .PHONY: install uninstall
 
-install: deps-game configure
-	cmake --build $(BUILD) -j $(JOBS) --target install-parts
+# Under sudo the build tree stays its owner's: the owner configures and
+# builds, root only copies.
+OWNER = $(shell [ "$$(id -u)" = 0 ] && [ -d "$(BUILD)" ] && stat -c %U "$(BUILD)")
+AS_OWNER = $(if $(filter-out root,$(OWNER)),runuser -u $(OWNER) --)
+
+install: deps-game
+	$(AS_OWNER) $(MAKE) configure
+	$(AS_OWNER) cmake --build $(BUILD) -j $(JOBS) --target install-parts
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 uninstall:
