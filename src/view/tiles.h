@@ -12,9 +12,11 @@ constexpr int MINE_FIRST_IMAGE = 220;
 constexpr int MINE_FRAMES = 3;
 constexpr int WATER_LEFT = 160;    // the two surface cells drawn from wblocks
 constexpr int WATER_RIGHT = 161;
+constexpr int PLAIN_WATER = 85;
 
 // Draws every visible cell of the map's layer plan (0 behind the sprites,
-// 1 in front) onto screen; frameCount picks the water and mine phases.
+// 1 in front) onto screen; frameCount picks the water and mine phases. A
+// sea mine is drawn over the water around it.
 void drawTiles(int frameCount, int plan);
 // Block image id at world (x, y) when the cell is at least partly inside
 // the game area; nothing for an id without an image.

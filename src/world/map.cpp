@@ -64,11 +64,11 @@ int inMapPos(int x, int y) {
     return x >= 0 && x < CELL_SIZE * mapLength && y >= 0 && y < MAP_HEIGHT;
 }
 
+}  // namespace
+
 int isWetBlock(int id) {
     return id == 85 || id == 145 || id == 146 || (id >= 160 && id <= 166);
 }
-
-}  // namespace
 
 constexpr std::array<int, BLOCK_IDS> block_type = fromRanges<BLOCK_IDS>(TYPE_RANGES);
 constexpr std::array<int, BLOCK_IMAGES> block_plan = fromRanges<BLOCK_IMAGES>(FRONT_RANGES);
