@@ -47,6 +47,8 @@ bool buildBlocks(const ArtSet& art, Image& out, std::string& err) {
     }
     drawScenery(sheet);
     drawEffects(sheet);
+    drawIceCaves(sheet);
+    drawVaults(sheet);
     for (int id : REQUIRED)
         if (sheet.source[id].empty()) sheet.problems.push_back("block " + std::to_string(id) + " is not drawn");
     if (!sheet.problems.empty()) {
