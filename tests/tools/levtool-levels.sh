@@ -74,17 +74,17 @@ if "$L" check "$T/platforms.txt" 2> "$T/platforms.err"; then fail "65 platforms 
 grep -q "platforms.txt:6:12: a 65th platform" "$T/platforms.err" || fail "65 platforms: $(cat "$T/platforms.err")"
 
 # Stats of a level of known figures: ten hazards of every kind in 30
-# columns, the crumbling floor not one; flags at 6 and 17; one ring inside
-# the water, while the mine, the acidfish and a ring at the pool's edge are no
-# holes.
+# columns, the crumbling floor not one; flags at 6 and 17; two rings inside
+# the water (one amid it, one on the pool's floor), while the mine, the
+# acidfish and a ring beside the pool are no holes.
 {
     printf 'map\n'
     for r in 1 2 3 4 5 6; do printf '..............................\n'; done
     printf '........~~~...................\n'
     printf '........~o~~o.................\n'
     printf '....w...~~~~..................\n'
-    printf '.m....F...~*~....F..........[]\n'
-    printf '@.b..^.ht.~a~.s..sCC........{}\n'
+    printf '.m....F.#~~*~....F..........[]\n'
+    printf '@.b..^.ht#oa~.s..sCC........{}\n'
     printf '##############################\n'
 } > "$T/stats.txt"
 "$L" stats "$T/stats.txt" > "$T/stats.out" || fail "stats of stats.txt"
@@ -93,7 +93,7 @@ length=30 hazards=10 per100=33.3
 monsters masky=1 beetle=1 wingedeye=1 acidfish=1 skull=2
 spikes=1 traps=2 mines=1
 checkpoints=2 at=6,17 spacing=6,11,11 (start 0, door 28)
-transparent-in-water=1
+transparent-in-water=2
 STATS
 diff "$T/stats.want" "$T/stats.out" || fail "stats of stats.txt"
 

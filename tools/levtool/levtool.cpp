@@ -244,15 +244,17 @@ bool seeThrough(int id) {
     return true;
 }
 
-// A cell the backdrop shows through with water on both sides or above and
-// below: a hole of sky inside the water.
+// A cell the backdrop shows through with water on both sides, above and
+// below, or just above it (water does not float over air): a hole of sky
+// inside the water. A mine hanging in the air above a cell is no water.
 bool holeInWater(const Level& lv, int c, int r) {
     if (!seeThrough(cellAt(lv, c, r))) return false;
     auto wet = [&](int dc, int dr) {
         int id = cellAt(lv, c + dc, r + dr);
         return id >= 0 && watery(id);
     };
-    return (wet(-1, 0) && wet(1, 0)) || (wet(0, -1) && wet(0, 1));
+    int above = cellAt(lv, c, r - 1);
+    return (wet(-1, 0) && wet(1, 0)) || (wet(0, -1) && wet(0, 1)) || (above >= 0 && watery(above) && above != 140);
 }
 
 // The rules a playable level keeps, beyond its form.
