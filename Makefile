@@ -2,21 +2,36 @@
 # tools land in build/, the archives in build/data/.
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
+FUZZ_BUILD ?= build-fuzz
+FUZZ_RUNS ?= 1000000
+FUZZ_FORKS ?= $(JOBS)
 JOBS ?= $(shell nproc)
+# The build's own make need not announce every directory it enters.
+MAKEFLAGS += --no-print-directory
 
-.PHONY: deps configure build run test test-plain test-sanitize bench preview render-music clean
+.PHONY: deps deps-game configure game build run test test-plain test-sanitize bench fuzz preview render-music clean
 
+# What the game needs (deps-game), and that with the test tools (deps).
 deps:
-	./scripts/install-deps.sh
+	./scripts/install-deps.sh test
+
+deps-game:
+	./scripts/install-deps.sh game
 
 configure:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 
+# The game and its archives, nothing else.
+game: deps-game configure
+	cmake --build $(BUILD) -j $(JOBS) --target glimb3 data
+
 build: deps configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
-	cd $(BUILD) && ./glimb3 $(ARGS)
+# Through the launcher, as installed: the player's files go to the per-user
+# directory (~/.local/share/glimb3), not into the build tree.
+run: game
+	GLIMB3_PROGRAM=$(BUILD)/glimb3 GLIMB3_DATA=$(BUILD)/data sh dist/glimb3.sh $(ARGS)
 
 # Every test, then every test but the real-window ones again under the
 # address and undefined-behaviour sanitizers.
@@ -30,6 +45,14 @@ test-sanitize: deps
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS) -LE e2e
 
+# Every fuzz target for FUZZ_RUNS executions in FUZZ_FORKS processes (a
+# clang build of its own);
+# make test only replays their seeds and kept crash inputs.
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DG3_FUZZ=ON >/dev/null
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz-all
+	sh tests/fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_RUNS) $(FUZZ_FORKS)
+
 bench: build
 	./bench/run.sh $(BUILD)
 
@@ -40,4 +63,18 @@ render-music: build
 	cmake --build $(BUILD) --target render-music
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
+
+# ---- Installing (Debian's games layout under PREFIX, staged under DESTDIR;
+# the file list is cmake/install-files.cmake).
+PREFIX ?= /usr/local
+DESTDIR ?=
+
+.PHONY: install uninstall
+
+install: deps-game configure
+	cmake --build $(BUILD) -j $(JOBS) --target install-parts
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+uninstall:
+	cmake -DPREFIX="$(PREFIX)" -DDESTDIR="$(DESTDIR)" -P cmake/uninstall.cmake

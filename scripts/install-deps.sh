@@ -1,10 +1,52 @@
 #!/bin/sh
-# Installs the Debian packages that building, testing and benchmarking need.
-# Returns at once when everything is already there.
+# Installs the Debian packages the project needs; returns at once when
+# everything is already there.
+#   install-deps.sh game   what building and playing the game needs (make run)
+#   install-deps.sh [test] that and the tools of the tests, benchmarks and
+#                          previews (make test)
 set -e
-PKGS="libsdl1.2-dev libsdl-mixer1.2-dev libmodplug-dev zlib1g-dev cmake g++ make
-pkg-config libgtest-dev libgmock-dev libbenchmark-dev valgrind xvfb xdotool
-imagemagick sox x11-utils"
+
+# Building and running the game and its content.
+GAME="
+cmake
+g++
+make
+pkg-config
+libsdl1.2-dev
+libsdl-mixer1.2-dev
+libmodplug-dev
+zlib1g-dev
+"
+
+# Tests, benchmarks, previews and checks of the installed files: one
+# package a line, add new ones at the end.
+TEST="
+libgtest-dev
+libgmock-dev
+libbenchmark-dev
+valgrind
+xvfb
+xdotool
+imagemagick
+sox
+x11-utils
+desktop-file-utils
+appstream
+man-db
+clang
+libclang-rt-14-dev
+libfuzzer-14-dev
+qemu-user
+g++-arm-linux-gnueabihf
+g++-aarch64-linux-gnu
+"
+
+case "${1:-test}" in
+game) PKGS="$GAME" ;;
+test) PKGS="$GAME $TEST" ;;
+*) echo "usage: install-deps.sh [game|test]" >&2; exit 2 ;;
+esac
+
 missing=""
 for p in $PKGS; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"

@@ -3,7 +3,7 @@
 #pragma once
 #include <vector>
 
-#include "app/clock.h"
+#include "sys/clock.h"
 
 namespace fakeclock {
 inline unsigned now = 0;

@@ -6,9 +6,7 @@
 
 #include <cstdlib>
 
-#include "app/clock.h"
 #include "app/cmdline.h"
-#include "app/error.h"
 #include "app/intro.h"
 #include "audio/music.h"
 #include "audio/sound.h"
@@ -21,12 +19,11 @@
 #include "input/settings.h"
 #include "res/zda.h"
 #include "save/hiscores.h"
+#include "sys/clock.h"
+#include "sys/error.h"
+#include "view/frame.h"
 #include "world/map.h"
 
-int done = 0;
-SDL_Joystick* joystick = nullptr;
-SDL_Surface* logo = nullptr;
-SDL_Surface* background = nullptr;
 int testMode = 0;
 
 static void openJoystick() {
@@ -74,9 +71,9 @@ int exitGame() {
 }
 
 int runGame(int argc, char** argv) {
-    if (parseCommandLine(argc, argv)) {
-        printHelp();
-        return 0;
+    switch (parseCommandLine(argc, argv)) {
+    case CMDLINE_HELP: printHelp(); return 0;
+    case CMDLINE_VERSION: printVersion(); return 0;
     }
     startUp();
     done = 0;

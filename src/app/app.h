@@ -2,10 +2,6 @@
 #pragma once
 #include <SDL.h>
 
-extern int done;                 // 0/1: the window was closed; set by input polling
-extern SDL_Joystick* joystick;   // opened joystick 0, or null
-extern SDL_Surface* logo;        // the title logo
-extern SDL_Surface* background;  // title and game background, null until loaded
 extern int testMode;             // 0/1: "-t" given; level from maps/test.bin
 
 // Runs the whole program: command line, start-up, intro screens, session,

@@ -30,11 +30,13 @@ int parseCommandLine(int argc, char** argv) {
             testMode = 1;
             fs = zoom = aa2 = s2x = 0;
             bpp = 16;
-        } else if (strcmp(a, "-h") == 0) {
-            return 1;
+        } else if (strcmp(a, "-h") == 0 || strcmp(a, "--help") == 0) {
+            return CMDLINE_HELP;
+        } else if (strcmp(a, "--version") == 0) {
+            return CMDLINE_VERSION;
         }
     }
-    return 0;
+    return CMDLINE_PLAY;
 }
 
 void printHelp() {
@@ -50,3 +52,5 @@ void printHelp() {
     };
     for (const char* line : lines) printf("%s\n", line);
 }
+
+void printVersion() { printf("Glimb 3 v1.00\n"); }

@@ -4,13 +4,13 @@
 
 #include <cmath>
 
-#include "app/fps.h"
 #include "audio/music.h"
 #include "audio/sound.h"
 #include "gfx/font.h"
 #include "gfx/image.h"
 #include "gfx/video.h"
 #include "input/input.h"
+#include "sys/fps.h"
 #include "world/messages.h"
 
 static std::array<int, SINE_STEPS> makeTable(bool cosine) {
@@ -62,7 +62,7 @@ static int veskUpdate() {
         dj++;
         return 0;
     }
-    if (lastKeyTyped == 8 || lastKeyTyped == 2) return 1;
+    if (lastKeyTyped == HELD_JUMP || lastKeyTyped == HELD_START) return 1;
     if (!music) {
         dj++;
         return 0;
@@ -103,19 +103,23 @@ static void drawLines(SDL_Surface* s, const Line* lines, int n) {
 static int nothing() { return 0; }
 
 // Ends on the release of up or jump, never on a press.
-static int upOrJumpReleased() { return lastKeyTyped == 128 || lastKeyTyped == 8; }
+static int upOrJumpReleased() { return lastKeyTyped == HELD_UP || lastKeyTyped == HELD_JUMP; }
 
 static int warningRender(SDL_Surface* s) {
-    static const Line lines[] = {{81, 40, true},  {82, 90, false},  {83, 110, false}, {84, 120, false}, {85, 130, false},
-                                 {86, 150, false}, {87, 160, false}, {88, 170, false}, {80, 200, false}};
+    static const Line lines[] = {
+        {MSG_WARNING_TITLE, 40, true},  {MSG_WARNING_1, 90, false},  {MSG_WARNING_2, 110, false},
+        {MSG_WARNING_3, 120, false},    {MSG_WARNING_4, 130, false}, {MSG_WARNING_5, 150, false},
+        {MSG_WARNING_6, 160, false},    {MSG_WARNING_7, 170, false}, {MSG_PRESS_UP, 200, false}};
     drawLines(s, lines, sizeof lines / sizeof lines[0]);
     return 0;
 }
 
 static int opensourceRender(SDL_Surface* s) {
-    static const Line lines[] = {{70, 40, true},   {71, 80, false},  {72, 90, false},  {73, 100, false},
-                                 {74, 120, false}, {75, 130, false}, {76, 150, false}, {77, 160, false},
-                                 {78, 170, false}, {79, 180, false}, {80, 210, false}};
+    static const Line lines[] = {
+        {MSG_NOTICE_TITLE, 40, true}, {MSG_NOTICE_1, 80, false},  {MSG_NOTICE_2, 90, false},
+        {MSG_NOTICE_3, 100, false},   {MSG_NOTICE_4, 120, false}, {MSG_NOTICE_5, 130, false},
+        {MSG_NOTICE_6, 150, false},   {MSG_NOTICE_7, 160, false}, {MSG_NOTICE_8, 170, false},
+        {MSG_NOTICE_9, 180, false},   {MSG_PRESS_UP, 210, false}};
     drawLines(s, lines, sizeof lines / sizeof lines[0]);
     return 0;
 }

@@ -4,9 +4,10 @@
 
 #include <cstdlib>
 
-#include "app/error.h"
 #include "audio/music.h"
+#include "audio/wavcheck.h"
 #include "res/zda.h"
+#include "sys/error.h"
 
 const std::array<const char*, MUSIC_COUNT> musix = {
     "0.glimb3-title", "1.labyrinth",    "2.anctemple",     "3.happytimes",   "4.almostthere",
@@ -55,6 +56,11 @@ static Mix_Chunk* loadEffect(int id) {
     unsigned char* block = loadZDAFile(ZDA_SOUND, snd_name[id], "wav", &size);
     if (!block)
         error("Can't load sound file", snd_name[id]);
+    // The mixer's decoders crash or hang on some damaged headers.
+    if (!isEffectWav(block, size)) {
+        free(block);
+        error("Unable to load sound", snd_name[id]);
+    }
     SDL_RWops* stream = SDL_RWFromMem(block, static_cast<int>(size));
     Mix_Chunk* chunk = stream ? Mix_LoadWAV_RW(stream, 0) : nullptr;
     SDL_FreeRW(stream);

@@ -4,21 +4,20 @@
 
 #include <cstring>
 
-#include "app/clock.h"
-#include "app/fps.h"
 #include "flow/session.h"
 #include "gfx/font.h"
 #include "gfx/image.h"
 #include "gfx/video.h"
 #include "input/input.h"
 #include "save/hiscores.h"
+#include "sys/clock.h"
+#include "sys/fps.h"
 #include "view/frame.h"
 #include "world/messages.h"
 #include "world/state.h"
 
 static_assert(NAME_LENGTH == HISCORE_NAME);
 
-static constexpr int MSG_ENTER_NAME = 51;
 static constexpr char UNREACHED = '.';
 
 void startNameEntry(NameEntry* e) {
@@ -73,10 +72,10 @@ static int entryFrame(NameEntry* e, const Figure* figure) {
     if (e->countdown) {
         e->countdown--;
     } else {
-        checkKey(-1, 0);
+        pollKeys(-1, 0);
         if (nameEntryKeys(e, lastKey)) return 1;
     }
-    drawScreen(-1, figure, 0);
+    drawScreen(-1, figure, sessionOverlay(), 0);
     if (!skipFrame) {
         drawEntry(e);
         flipScreen();
@@ -94,7 +93,7 @@ int checkHiscore(const Figure* figure) {
     int complete = 0;
     while (!space && !complete) complete = entryFrame(&entry, figure);
     while (space) {
-        checkKey(-1, 0);
+        pollKeys(-1, 0);
         clockDelay(POLL_MS);
     }
     endNameEntry(&entry);

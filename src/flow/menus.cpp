@@ -9,8 +9,6 @@
 #include <array>
 #include <cstdio>
 
-#include "app/app.h"
-#include "app/fps.h"
 #include "audio/music.h"
 #include "audio/sound.h"
 #include "flow/session.h"
@@ -21,6 +19,7 @@
 #include "input/input.h"
 #include "input/settings.h"
 #include "save/hiscores.h"
+#include "sys/fps.h"
 #include "view/frame.h"
 #include "world/anims.h"
 #include "world/level.h"
@@ -32,20 +31,20 @@
 
 static constexpr int SCAN_AHEAD = 336;   // pixels right of step: the column coming to life
 
-static constexpr int MSG_HISCORES = 21;
-static constexpr int MSG_OPTIONS = 22;
-static constexpr int MSG_PRESS_START = 23;
-static constexpr int MSG_NOT_AVAILABLE = 24;
-static constexpr int MSG_KEY_PROMPTS = 26;   // then one per step of the key run
-static constexpr int MSG_PAD_PROMPTS = 34;   // then one per step of the pad run
-static constexpr int MSG_ALREADY_USED = 50;
+// The prompt of each step of the two configuration runs.
+static constexpr std::array<int, CFG_KEY_STEPS> keyPrompts = {
+    MSG_PRESS_START_KEY, MSG_PRESS_LEFT_KEY, MSG_PRESS_RIGHT_KEY, MSG_PRESS_UP_KEY,
+    MSG_PRESS_DOWN_KEY,  MSG_PRESS_JUMP_KEY, MSG_PRESS_PAUSE_KEY};
+static constexpr std::array<int, CFG_PAD_STEPS> padPrompts = {MSG_PRESS_START_BUTTON, MSG_PRESS_JUMP_BUTTON,
+                                                              MSG_PRESS_PAUSE_BUTTON};
 
 struct OptionRow {
     int label;   // message index
     int y;       // pixels
 };
 static constexpr std::array<OptionRow, OPTION_ROWS> rows = {{
-    {25, 112}, {33, 122}, {37, 132}, {38, 142}, {48, 152}, {49, 190},
+    {MSG_CONFIGURE_KEYS, 112}, {MSG_CONFIGURE_PAD, 122},    {MSG_MUSIC_VOLUME, 132},
+    {MSG_SFX_VOLUME, 142},     {MSG_RESET_TO_DEFAULT, 152}, {MSG_BACK_TO_MENU, 190},
 }};
 static constexpr int ROW_LABEL_X = 24;
 static constexpr int ROW_VALUE_X = 192;
@@ -76,8 +75,8 @@ static void openMenu(Figure* figure, int frameCount) {
     while (actionTyped()) {
         updateAnims(figure);
         updateMonsters(figure);
-        drawScreen(frameCount, figure, 1);
-        checkKey(level, 0);
+        drawScreen(frameCount, figure, sessionOverlay(), 1);
+        pollKeys(level, 0);
     }
     workflow = saved >= 1 ? ITEM_CONTINUE : ITEM_NEW_GAME;
 }
@@ -206,8 +205,8 @@ static void drawHiscores(int frameCount) {
 static void drawRowValue(int row) {
     char text[8];
     const char* value = nullptr;
-    if (row == ROW_KEYS) value = messageText(MSG_PRESS_START);
-    if (row == ROW_PAD) value = messageText(joystick ? MSG_PRESS_START : MSG_NOT_AVAILABLE);
+    if (row == ROW_KEYS) value = messageText(MSG_PAD_PRESS_START);
+    if (row == ROW_PAD) value = messageText(joystick ? MSG_PAD_PRESS_START : MSG_NOT_AVAILABLE);
     if (row == ROW_MUSIC || row == ROW_SFX) {
         std::snprintf(text, sizeof text, "%d", row == ROW_MUSIC ? _mus_volume_100_ : _sfx_volume_100_);
         value = text;
@@ -220,7 +219,7 @@ static void drawOptions() {
     drawTextCenterAt(screen, messageText(MSG_OPTIONS), 64, fontbig);
     drawTextCenterAt(screen, VERSION_LINE, 216, fontbig);
     if (cfgStatus) {
-        int prompt = (cfgIndex == ROW_KEYS ? MSG_KEY_PROMPTS : MSG_PAD_PROMPTS) + cfgStep;
+        int prompt = cfgIndex == ROW_KEYS ? keyPrompts[cfgStep] : padPrompts[cfgStep];
         drawTextCenterAt(screen, messageText(prompt), 124, font);
         if (cfgUsed) drawTextCenterAt(screen, messageText(MSG_ALREADY_USED), 140, font);
         return;

@@ -8,10 +8,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/app.h"
-#include "app/clock.h"
-#include "app/error.h"
-#include "app/fps.h"
 #include "audio/music.h"
 #include "audio/sound.h"
 #include "flow/hiscore_entry.h"
@@ -22,7 +18,12 @@
 #include "gfx/image.h"
 #include "gfx/video.h"
 #include "input/input.h"
+#include "res/files.h"
+#include "res/zda.h"
 #include "save/savegame.h"
+#include "sys/clock.h"
+#include "sys/error.h"
+#include "sys/fps.h"
 #include "view/frame.h"
 #include "world/anims.h"
 #include "world/deaths.h"
@@ -54,12 +55,6 @@ static constexpr int HURRIED_Y = 2500;       // pixels: below the map, so a deat
 static constexpr int FADE_IN_MS = 300;
 static constexpr int CREDITS_STEPS = 16;     // frames per character of the credits line
 
-static constexpr int MSG_SURE_TO_QUIT = 54;
-static constexpr int MSG_LEFT_OR_RIGHT = 55;
-static constexpr int MSG_HISCORE_LOST = 56;
-static constexpr int MSG_SCORE = 67;
-static constexpr int MSG_GAME_OVER = 68;
-static constexpr int MSG_CONTINUE = 69;
 
 enum FrameResult { PLAY_ON, ENTER_LEVEL, END_SESSION };
 
@@ -98,9 +93,29 @@ int actionTyped() {
     return lastKeyTyped == HELD_START || lastKeyTyped == HELD_JUMP || lastKeyTyped == HELD_PAUSE;
 }
 
+int loadLevelFile(const char* name) {
+    long size = 0;
+    unsigned char* bytes = name ? loadZDAFile(ZDA_MAPS, name, "bin", &size) : loadBINFile(TEST_LEVEL, &size, LEVEL_MAX_BYTES);
+    int result = loadLevelData(bytes, bytes ? size : 0);
+    free(bytes);
+    return result;
+}
+
+Overlay sessionOverlay() {
+    return {workflow, paused, escape, scroller, scrollidx, scrolldx};
+}
+
+void pollKeys(int lvl, int allowPause) {
+    if (checkKey(lvl, allowPause && !paused)) {
+        paused = 1;
+        workflow = PAUSE_GO_ON;
+    }
+    if (done) escape = 1;
+}
+
 void discardTypedKeys(int lvl) {
     while (actionTyped()) {
-        checkKey(lvl, 0);
+        pollKeys(lvl, 0);
         clockDelay(POLL_MS);
     }
 }
@@ -123,7 +138,7 @@ static int enterLevel() {
     initLife();
     fillRect(screen, 0, 0, SCREEN_W, SCREEN_H, BLACK);
     const char* name = s.test ? nullptr : levelNames[level];
-    if (loadLevel(name) == -1) error("Can't load file", name ? name : TEST_LEVEL);
+    if (loadLevelFile(name) == -1) error("Can't load file", name ? name : TEST_LEVEL);
     if (level == 0) {
         s.figure = Figure{};
         s.figure.timer = GONE_WAIT;
@@ -183,10 +198,10 @@ static FrameResult startGame(int item) {
 // continue question (scoreText null). The world goes on behind the texts;
 // platforms and figure rest.
 static void gameOverFrame(const char* scoreText) {
-    checkKey(level, 0);
+    pollKeys(level, 0);
     updateAnims(&s.figure);
     updateMonsters(&s.figure);
-    drawScreen(s.t, &s.figure, 0);
+    drawScreen(s.t, &s.figure, sessionOverlay(), 0);
     if (!skipFrame) {
         if (scoreText) {
             drawTextCenterAt(screen, messageText(MSG_GAME_OVER), 96, fontbig);
@@ -304,7 +319,7 @@ static void pauseMenu(Figure* f) {
 // resumes play exactly where it stopped.
 static void quitQuestion(Figure* f) {
     skipFrame = 0;
-    drawScreen(QUIT_FRAME, f, 0);
+    drawScreen(QUIT_FRAME, f, sessionOverlay(), 0);
     darken();
     drawTextCenterAt(screen, messageText(MSG_SURE_TO_QUIT), 96, fontbig);
     drawTextCenterAt(screen, messageText(MSG_LEFT_OR_RIGHT), 128, font);
@@ -338,7 +353,7 @@ static FrameResult frame() {
     if (level != 0 && s.t <= INTRO_FRAMES) {
         introPoll();
     } else {
-        checkKey(level, isActive(f));
+        pollKeys(level, isActive(f));
         if (level > 0 && (lastKeyTyped == HELD_START || lastKeyTyped == HELD_JUMP)) hurryDeath(f);
         if (paused) {
             pauseMenu(f);
@@ -352,7 +367,7 @@ static FrameResult frame() {
         }
     }
     int overlay = level == 0 && workflow < 0;
-    drawScreen(s.t, f, !overlay);
+    drawScreen(s.t, f, sessionOverlay(), !overlay);
     if (level != 0 && escape)
         quitQuestion(f);
     else if (overlay)

@@ -6,8 +6,6 @@
 #include <array>
 #include <cstdio>
 
-#include "app/clock.h"
-#include "app/fps.h"
 #include "audio/music.h"
 #include "audio/sound.h"
 #include "flow/session.h"
@@ -15,6 +13,8 @@
 #include "gfx/image.h"
 #include "gfx/video.h"
 #include "input/input.h"
+#include "sys/clock.h"
+#include "sys/fps.h"
 #include "view/frame.h"
 #include "world/messages.h"
 #include "world/sfx.h"
@@ -25,7 +25,8 @@ struct StoryPicture {
     int caption;   // message index
 };
 static constexpr std::array<StoryPicture, 5> pictures = {{
-    {'a', 64}, {'b', 65}, {'c', 66}, {'d', 62}, {'e', 63},
+    {'a', MSG_HAPPILY_TOGETHER}, {'b', MSG_SUDDENLY}, {'c', MSG_RINGS_OR_SHE_DIES},
+    {'d', MSG_YOU_ARE_SAFE},     {'e', MSG_THE_END},
 }};
 static constexpr int FIRST_OPENING = 0;   // index of the first picture before level 1
 static constexpr int LAST_OPENING = 2;    // the picture before every other level
@@ -34,11 +35,6 @@ static constexpr int FIRST_CLOSING = 3;
 static constexpr int CAPTION_BAR_Y = 200;
 static constexpr int CAPTION_Y = 208;
 
-static constexpr int MSG_TIME_BONUS = 57;
-static constexpr int MSG_LIFE_BONUS = 58;
-static constexpr int MSG_CONGRATULATIONS = 59;
-static constexpr int MSG_NEXT_STAGE = 60;
-static constexpr int MSG_COMING_UP = 61;
 
 static void showPicture(const StoryPicture& picture, int level) {
     char name[8];
@@ -50,7 +46,7 @@ static void showPicture(const StoryPicture& picture, int level) {
     drawTextCenterAt(screen, messageText(picture.caption), CAPTION_Y, fontbig);
     flipScreen();
     while (!actionTyped() && !escape) {
-        checkKey(level, 0);
+        pollKeys(level, 0);
         clockDelay(POLL_MS);
     }
     discardTypedKeys(level);
@@ -98,7 +94,7 @@ void levelComplete(Figure* figure, ModPlugFile** music) {
         if (t == TIME_BONUS_FRAME) award = addScore2(timeBonus, 0);
         if (t == LIFE_BONUS_FRAME) award |= addScore2(lives, 0);
         if (t == AWARD_FRAME && award) addLife();
-        drawScreen(t, figure, 0);
+        drawScreen(t, figure, sessionOverlay(), 0);
         if (!skipFrame) {
             drawBonuses(t, timeText, lifeText);
             flipScreen();

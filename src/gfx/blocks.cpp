@@ -7,7 +7,6 @@
 
 #include "gfx/image.h"
 #include "gfx/video.h"
-#include "world/state.h"
 
 SDL_Surface* blocks[BLOCK_COUNT];
 SDL_Surface* wblocks[2 * WATER_PHASES];
@@ -18,8 +17,7 @@ static void copyCell(SDL_Surface* sheet, int sx, int sy, int w, SDL_Surface* dst
     blitSurface(sheet, &src, dst, &at);
 }
 
-int initBlocks() {
-    SDL_Surface* sheet = loadGFX("blocks", 0, 0, 0, 0);
+void cutBlocks(SDL_Surface* sheet) {
     for (int i = 0; i < BLOCK_COUNT; i++) {
         blocks[i] = createImage(BLOCK_SIZE, BLOCK_SIZE, true);
         copyCell(sheet, BLOCK_SIZE * (i % 20), BLOCK_SIZE * (i / 20), BLOCK_SIZE, blocks[i], 0);
@@ -35,6 +33,11 @@ int initBlocks() {
         setColorKey(left, 255, 0, 255);
         setColorKey(right, 255, 0, 255);
     }
+}
+
+int initBlocks() {
+    SDL_Surface* sheet = loadGFX("blocks", 0, 0, 0, 0);
+    cutBlocks(sheet);
     freeSurface(sheet);
     return 1;
 }
@@ -48,10 +51,4 @@ void freeBlocks() {
         freeSurface(w);
         w = nullptr;
     }
-}
-
-void drawSprite(int x, int y, int id) {
-    if (x + 16 < step || x > step + SCREEN_W || y < -15 || y > GAME_AREA_H) return;
-    if (id < 0 || id >= BLOCK_COUNT || !blocks[id]) return;
-    blitImage(blocks[id], x - step, y, screen);
 }

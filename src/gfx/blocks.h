@@ -1,6 +1,6 @@
 // The 240 block images cut from the sheet "blocks" (map tiles and every
 // sprite frame, indexed by block id) and the 8 images of the animated
-// water surface, and drawing one of them at a world position.
+// water surface.
 #pragma once
 #include <SDL.h>
 
@@ -15,8 +15,8 @@ extern SDL_Surface* wblocks[2 * WATER_PHASES];  // index 2 x phase + kind (0: id
 // Cuts the sheet into blocks and wblocks (the water phases rotated by four
 // draws of rand); returns 1. A missing sheet stops the game.
 int initBlocks();
+// Cuts blocks and wblocks from a sheet of any size; the parts of cells
+// beyond its edges are left as createImage made them.
+void cutBlocks(SDL_Surface* sheet);
 // Frees the block and water images.
 void freeBlocks();
-// Draws block id at world (x, y) onto screen, left of the view by step;
-// nothing when it lies wholly outside the view.
-void drawSprite(int x, int y, int id);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "sys/error.h"
 #include "gfx/image.h"
 #include "gfx/video.h"
 
@@ -25,7 +26,11 @@ SDL_Surface** createFont(SDL_Surface* sheet, int cellWidth, int cellHeight) {
         for (int c = 0; c < columns; c++) {
             SDL_Surface* glyph = SDL_CreateRGBSurface(SDL_HWSURFACE | SDL_SRCCOLORKEY, cellWidth, cellHeight,
                                                       f->BitsPerPixel, f->Rmask, f->Gmask, f->Bmask, f->Amask);
-            if (!glyph) continue;
+            // A missing glyph would shift every later character onto the wrong picture.
+            if (!glyph) {
+                destroyFont(table);
+                return nullptr;
+            }
             SDL_Rect src = {(Sint16)(c * cellWidth), (Sint16)(r * cellHeight), (Uint16)cellWidth, (Uint16)cellHeight};
             SDL_UpperBlit(sheet, &src, glyph, nullptr);
             setColorKey(glyph, 255, 0, 255);
@@ -36,16 +41,20 @@ SDL_Surface** createFont(SDL_Surface* sheet, int cellWidth, int cellHeight) {
     return table;
 }
 
-void loadSpriteFont() {
-    SDL_Surface* sheet = loadGFX("font", 0, 0, 0, 0);
-    font = createFont(sheet, 8, 8);
+static SDL_Surface** loadFont(const char* name, int cellSize) {
+    SDL_Surface* sheet = loadGFX(name, 0, 0, 0, 0);
+    SDL_Surface** f = createFont(sheet, cellSize, cellSize);
     freeSurface(sheet);
-    sheet = loadGFX("fontbig", 0, 0, 0, 0);
-    fontbig = createFont(sheet, 16, 16);
-    freeSurface(sheet);
+    if (!f) error("Unable to load bitmap", name);
+    return f;
 }
 
-static void destroyFont(SDL_Surface** f) {
+void loadSpriteFont() {
+    font = loadFont("font", 8);
+    fontbig = loadFont("fontbig", 16);
+}
+
+void destroyFont(SDL_Surface** f) {
     if (!f) return;
     for (SDL_Surface** g = f; *g; g++) freeSurface(*g);
     free(f);

@@ -9,6 +9,8 @@ extern SDL_Surface** fontbig;   // 16x16 glyphs
 
 // A new font cut from the sheet row by row (caller owns it; the sheet stays).
 SDL_Surface** createFont(SDL_Surface* sheet, int cellWidth, int cellHeight);
+// Frees a font made by createFont and its glyphs; null is allowed.
+void destroyFont(SDL_Surface** f);
 // Loads "font" and "fontbig"; a missing sheet stops the game.
 void loadSpriteFont();
 // Releases both fonts.

@@ -1,12 +1,13 @@
 // Image loading and blitting.
 #include "gfx/image.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/error.h"
 #include "gfx/video.h"
 #include "res/zda.h"
+#include "sys/error.h"
 
 static void dumpBrokenEntry(const unsigned char* data, long size) {
     FILE* f = fopen("fuu.xxx", "wb");
@@ -15,16 +16,12 @@ static void dumpBrokenEntry(const unsigned char* data, long size) {
     fclose(f);
 }
 
-SDL_Surface* loadGFX(const char* name, int useKey, int r, int g, int b) {
-    long size = 0;
-    unsigned char* data = loadZDAFile(ZDA_GFX, name, "bmp", &size);
-    if (!data) error("Error loading gfx file", name);
-    SDL_RWops* rw = SDL_RWFromMem(data, (int)size);
+SDL_Surface* decodeGFX(const unsigned char* data, long size, int useKey, int r, int g, int b) {
+    if (!data || size < 1 || size > INT32_MAX) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(data, (int)size);
     SDL_Surface* decoded = rw ? SDL_LoadBMP_RW(rw, 0) : nullptr;
-    if (!decoded) {
-        dumpBrokenEntry(data, size);
-        error("Unable to load bitmap", name);
-    }
+    if (rw) SDL_FreeRW(rw);
+    if (!decoded) return nullptr;
     SDL_Surface* image;
     if (useKey) {
         setColorKey(decoded, r, g, b);
@@ -34,10 +31,20 @@ SDL_Surface* loadGFX(const char* name, int useKey, int r, int g, int b) {
         image = SDL_ConvertSurface(decoded, screen->format, 0);
     }
     SDL_FreeSurface(decoded);
-    SDL_FreeRW(rw);
-    free(data);
+    return image;
+}
+
+SDL_Surface* loadGFX(const char* name, int useKey, int r, int g, int b) {
+    long size = 0;
+    unsigned char* data = loadZDAFile(ZDA_GFX, name, "bmp", &size);
+    if (!data) error("Error loading gfx file", name);
+    SDL_Surface* image = decodeGFX(data, size, useKey, r, g, b);
     // Handing back a null image would only crash later, far from the cause.
-    if (!image) error("Unable to load bitmap", name);
+    if (!image) {
+        dumpBrokenEntry(data, size);
+        error("Unable to load bitmap", name);
+    }
+    free(data);
     return image;
 }
 

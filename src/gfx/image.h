@@ -8,6 +8,9 @@
 // with "Error loading gfx file", an undecodable one is dumped to fuu.xxx and
 // stops it with "Unable to load bitmap".
 SDL_Surface* loadGFX(const char* name, int useKey, int r, int g, int b);
+// The BMP picture in size bytes at data converted as loadGFX converts it,
+// or null when it does not decode.
+SDL_Surface* decodeGFX(const unsigned char* data, long size, int useKey, int r, int g, int b);
 // Makes (r, g, b) the transparent colour; a 2-byte image without any pixel
 // of that colour loses its key instead.
 void setColorKey(SDL_Surface* image, int r, int g, int b);

@@ -64,6 +64,7 @@ void gfxInitColors() {
 }
 
 void gfxPrepareBlackScreen() {
+    SDL_FreeSurface(black);   // a second call replaces the first surface
     const SDL_PixelFormat* f = screen->format;
     black = SDL_CreateRGBSurface(SDL_HWSURFACE, SCREEN_W, GAME_AREA_H, f->BitsPerPixel, f->Rmask, f->Gmask, f->Bmask,
                                  f->Amask);
@@ -89,4 +90,11 @@ void flipScreen() {
 void gfxShutdown() {
     free(aabuf);
     aabuf = nullptr;
+    SDL_FreeSurface(black);
+    black = nullptr;
+    // The doubled modes made screen themselves; the 1x one is SDL's own.
+    if (fscreen) {
+        SDL_FreeSurface(screen);
+        screen = nullptr;
+    }
 }

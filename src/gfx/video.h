@@ -33,9 +33,9 @@ bool gfxSetVideoMode();
 bool gfxInit();
 // Maps the named colours into screen's pixel format.
 void gfxInitColors();
-// Creates black (needs BLACK).
+// Creates black (needs BLACK), releasing any earlier one.
 void gfxPrepareBlackScreen();
 // Shows screen: flipped directly, or doubled into fscreen and flipped.
 void flipScreen();
-// Frees aabuf.
+// Frees aabuf, black and, in the doubled modes, the back surface screen.
 void gfxShutdown();

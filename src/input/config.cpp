@@ -6,7 +6,6 @@
 #include <array>
 #include <span>
 
-#include "app/app.h"
 #include "input/input.h"
 
 int cfgIndex = 0;

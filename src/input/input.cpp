@@ -4,9 +4,7 @@
 // poll sees several releases the last one wins.
 #include "input/input.h"
 
-#include "app/app.h"
-#include "app/clock.h"
-#include "flow/session.h"
+#include "sys/clock.h"
 
 int JUMP_KEY = DEFAULT_JUMP_KEY;
 int PAUSE_KEY = DEFAULT_PAUSE_KEY;
@@ -24,6 +22,9 @@ int DOWN_BUTTON = DEFAULT_DOWN_BUTTON;
 int LEFT_BUTTON = DEFAULT_LEFT_BUTTON;
 int RIGHT_BUTTON = DEFAULT_RIGHT_BUTTON;
 
+int done = 0;
+SDL_Joystick* joystick = nullptr;
+
 int lastKey = 0;
 int lastKeyTyped = 0;
 int lastKeySym = 0;
@@ -36,7 +37,6 @@ int crawl = 0;
 int space = 0;
 
 static constexpr unsigned WAIT_MS = 10;       // ms between two looks at the joystick buttons
-static constexpr int PAUSE_WORKFLOW = 2;      // the session's pause menu
 
 static int sdlButtonsHeld() {
     SDL_PumpEvents();
@@ -67,12 +67,26 @@ void resetDefaultControls() {
     RIGHT_BUTTON = DEFAULT_RIGHT_BUTTON;
 }
 
+// What each stick axis (0 and 1) pressed and still holds, so that a
+// drifting stick coming back into the dead zone lets go of those only,
+// never of a direction the D-pad or a key took over.
+static int axisPressed[2];
+
+static void dropAxisClaims(int keys) {
+    axisPressed[0] &= ~keys;
+    axisPressed[1] &= ~keys;
+}
+
 // Holds key and lets go of its opposite (0 for none).
-static void press(int key, int opposite) { lastKey = (lastKey & ~opposite) | key; }
+static void press(int key, int opposite) {
+    lastKey = (lastKey & ~opposite) | key;
+    dropAxisClaims(key | opposite);
+}
 
 static void release(int key) {
     lastKey &= ~key;
     lastKeyTyped = key;
+    dropAxisClaims(key);
 }
 
 // A centred hat or stick lets go of the first of the pair that is held.
@@ -103,8 +117,32 @@ static void keyDown(int sym) {
         press(HELD_START, 0);
 }
 
+static bool isConfiguredKey(int sym) {
+    return sym == UP_KEY || sym == DOWN_KEY || sym == RIGHT_KEY || sym == LEFT_KEY || sym == JUMP_KEY ||
+           sym == PAUSE_KEY || sym == START_KEY;
+}
+
+// The fixed letters mean something only while no control is set to them:
+// a player who moves down with s must see down, not select.
+static void releaseFixedKey(int sym) {
+    if (sym == SDLK_s)
+        release(HELD_SELECT);
+    else if (sym == SDLK_d)
+        release(TYPED_D);
+    else if (sym == SDLK_l)
+        release(TYPED_L);
+    else if (sym == SDLK_r)
+        release(TYPED_R);
+    else if (sym == SDLK_c)
+        release(TYPED_C);
+}
+
 static void keyUp(int sym) {
     lastJButton = -1;
+    if (!isConfiguredKey(sym)) {
+        releaseFixedKey(sym);
+        return;
+    }
     if (sym == UP_KEY)
         release(HELD_UP);
     else if (sym == DOWN_KEY)
@@ -119,16 +157,6 @@ static void keyUp(int sym) {
         release(HELD_PAUSE);
     else if (sym == START_KEY)
         release(HELD_START);
-    else if (sym == SDLK_s)
-        release(HELD_SELECT);
-    else if (sym == SDLK_d)
-        release(TYPED_D);
-    else if (sym == SDLK_l)
-        release(TYPED_L);
-    else if (sym == SDLK_r)
-        release(TYPED_R);
-    else if (sym == SDLK_c)
-        release(TYPED_C);
 }
 
 static void buttonDown(int button) {
@@ -173,27 +201,38 @@ static void hatMotion(int hat) {
     }
 }
 
+static void pushAxis(int axis, int key, int opposite) {
+    press(key, opposite);
+    axisPressed[axis] |= key;
+}
+
+static void centreAxis(int axis, int first, int second) {
+    int mine = axisPressed[axis];
+    releaseHeld(first & mine, second & mine);
+    if ((mine & HELD_JUMP) && (lastKey & HELD_JUMP)) release(HELD_JUMP);
+    axisPressed[axis] = 0;
+}
+
 // Without a jump button, pushing the stick up jumps.
 static void axisMotion(int axis, int value) {
     int pushedLow = value < -AXIS_DEAD_ZONE;
     int pushedHigh = value > AXIS_DEAD_ZONE;
     if (axis == 1) {
         if (pushedLow) {
-            press(HELD_UP, HELD_DOWN);
-            if (JUMP_BUTTON == -1) press(HELD_JUMP, 0);
+            pushAxis(1, HELD_UP, HELD_DOWN);
+            if (JUMP_BUTTON == -1) pushAxis(1, HELD_JUMP, 0);
         } else if (pushedHigh) {
-            press(HELD_DOWN, HELD_UP);
+            pushAxis(1, HELD_DOWN, HELD_UP);
         } else {
-            releaseHeld(HELD_DOWN, HELD_UP);
-            if (JUMP_BUTTON == -1 && (lastKey & HELD_JUMP)) release(HELD_JUMP);
+            centreAxis(1, HELD_DOWN, HELD_UP);
         }
     } else if (axis == 0) {
         if (pushedHigh)
-            press(HELD_RIGHT, HELD_LEFT);
+            pushAxis(0, HELD_RIGHT, HELD_LEFT);
         else if (pushedLow)
-            press(HELD_LEFT, HELD_RIGHT);
+            pushAxis(0, HELD_LEFT, HELD_RIGHT);
         else
-            releaseHeld(HELD_RIGHT, HELD_LEFT);
+            centreAxis(0, HELD_RIGHT, HELD_LEFT);
     }
 }
 
@@ -216,16 +255,13 @@ void checkInput() {
     while (pollEvent(&event)) dispatch(event);
 }
 
-void checkKey(int level, int allowPause) {
+int checkKey(int level, int allowPause) {
     checkInput();
     heldKeysToFlags(lastKey, &left, &right, &jump, &crawl, &space);
-    if (done) escape = 1;
     int pauseTyped = lastKeyTyped == HELD_PAUSE || lastKeyTyped == HELD_START;
-    if (allowPause && level > 0 && pauseTyped && !paused) {
-        paused = 1;
-        workflow = PAUSE_WORKFLOW;
-        lastKeyTyped = 0;   // the release that paused is not seen again by the pause menu
-    }
+    if (!allowPause || level <= 0 || !pauseTyped) return 0;
+    lastKeyTyped = 0;   // the release that paused is not seen again by the pause menu
+    return 1;
 }
 
 void waitKeyUp() {
@@ -235,4 +271,5 @@ void waitKeyUp() {
     lastKeySym = 0;
     lastKeyTyped = 0;
     lastKey = 0;
+    dropAxisClaims(~0);
 }

@@ -56,6 +56,9 @@ extern int DOWN_BUTTON;     // mask of SDL hat bits
 extern int LEFT_BUTTON;     // mask of SDL hat bits
 extern int RIGHT_BUTTON;    // mask of SDL hat bits
 
+extern int done;                // 0/1: the window was closed; set by polling
+extern SDL_Joystick* joystick;  // opened joystick 0, or null; start-up opens it
+
 extern int lastKey;         // bit set of the logical keys held
 extern int lastKeyTyped;    // the logical key released in the latest poll, 0 for none
 extern int lastKeySym;      // SDL key symbol of the latest key press, 0 after a joystick button
@@ -79,10 +82,10 @@ extern int (*joyButtonsHeld)();
 void resetDefaultControls();
 // Drains every pending event into the logical keys; a quit request sets done.
 void checkInput();
-// Polls, then sets the walking flags from the held keys; a quit request
-// sets escape, and a released pause or start pauses a running level (level
-// > 0) when allowPause is not 0.
-void checkKey(int level, int allowPause);
+// Polls, then sets the walking flags from the held keys. 1 when a released
+// pause or start asks to pause a running level (level > 0) and allowPause
+// is not 0; that release is then forgotten. Else 0.
+int checkKey(int level, int allowPause);
 // Waits, every 10 ms, until no joystick button is down, then forgets all
 // input. Keys still held report their release later as usual.
 void waitKeyUp();

@@ -103,10 +103,10 @@ static void applyValue(const ValueLine& line, int v) {
     }
 }
 
-// Sets one control from its k_ and j_ lines: a key the data lacks becomes
-// -1, a button it lacks stays. A later line replaces an earlier one until
-// both values are found; then the scan stops.
-static void readControl(const unsigned char* data, long size, const ControlLine& control) {
+// Reads one control's k_ and j_ lines: a key the data lacks reads -1, a
+// button it lacks stays. A later line replaces an earlier one until both
+// values are found; then the scan stops. Returns the key value.
+static int readControl(const unsigned char* data, long size, const ControlLine& control) {
     char keyKey[16], buttonKey[16];
     long m = snprintf(keyKey, sizeof keyKey, "k_%s=", control.name);
     snprintf(buttonKey, sizeof buttonKey, "j_%s=", control.name);
@@ -120,8 +120,21 @@ static void readControl(const unsigned char* data, long size, const ControlLine&
             button = numberAt(data, size, p + m);
         }
     }
-    *control.key = key;
     if (button >= 0) *control.button = button;
+    return key;
+}
+
+// A file that gives no key at all (cut short, damaged, written by hand)
+// would leave the keyboard dead on every start; the keys then stay.
+static void readControls(const unsigned char* data, long size) {
+    std::array<int, controlLines.size()> keys;
+    bool anyKey = false;
+    for (size_t i = 0; i < controlLines.size(); i++) {
+        keys[i] = readControl(data, size, controlLines[i]);
+        anyKey = anyKey || keys[i] >= 0;
+    }
+    if (!anyKey) return;
+    for (size_t i = 0; i < controlLines.size(); i++) *controlLines[i].key = keys[i];
 }
 
 static void readLinesAt(const unsigned char* data, long size, long p, std::span<const ValueLine> lines) {
@@ -140,13 +153,13 @@ static void readValues(const unsigned char* data, long size) {
 
 void loadConfig(const unsigned char* data, long size) {
     if (!data || size <= 0) return;
-    for (const ControlLine& control : controlLines) readControl(data, size, control);
+    readControls(data, size);
     readValues(data, size);
 }
 
 void loadConfig() {
     long size = 0;
-    unsigned char* data = loadBINFile(filename(nullptr, "glimb3", "cfg"), &size);
+    unsigned char* data = loadBINFile(filename(nullptr, "glimb3", "cfg"), &size, CONFIG_MAX_BYTES);
     loadConfig(data, size);
     free(data);
 }

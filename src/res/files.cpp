@@ -1,6 +1,8 @@
 // Local paths and whole-file reading.
 #include "res/files.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 
 char fname_buf[FNAME_BUF_SIZE];
@@ -20,11 +22,15 @@ long binfilesize(FILE* file) {
     return size;
 }
 
-unsigned char* loadBINFile(const char* path, long* sizeOut) {
+unsigned char* loadBINFile(const char* path, long* sizeOut, long maxSize) {
+    // A directory opens as well and claims a size near LONG_MAX; a FIFO
+    // would block the open. Only a regular file is read.
+    struct stat st;
+    if (stat(path, &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
     FILE* f = fopen(path, "rb");
     if (!f) return nullptr;
-    long size = binfilesize(f);
-    unsigned char* block = size > 0 ? (unsigned char*)malloc(size) : nullptr;
+    long size = fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode) ? binfilesize(f) : 0;
+    unsigned char* block = size > 0 && size <= maxSize ? (unsigned char*)malloc(size) : nullptr;
     if (block && fread(block, 1, size, f) != (size_t)size) {
         // A short read would hand out unspecified bytes; treat it as unreadable.
         free(block);

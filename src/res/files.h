@@ -10,7 +10,8 @@ extern char fname_buf[FNAME_BUF_SIZE];   // every composed path; overwritten by 
 // A path that would not fit comes back as the empty string, which opens nothing.
 char* filename(const char* dir, const char* name, const char* ext);
 // The whole file in a new heap block of exactly its size (caller frees),
-// or null when missing, unreadable or empty. sizeOut is written on success only.
-unsigned char* loadBINFile(const char* path, long* sizeOut);
+// or null when missing, unreadable, empty, larger than maxSize bytes or
+// not a regular file. sizeOut is written on success only.
+unsigned char* loadBINFile(const char* path, long* sizeOut, long maxSize);
 // Size of an open file, left positioned at its start; 0 when a seek fails.
 long binfilesize(FILE* file);

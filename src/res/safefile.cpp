@@ -1,22 +1,78 @@
 // Whole-file writes through a temporary file and a rename, which replaces
-// the old file in one step.
+// the old file in one step. The temporary has a name of its own for every
+// write (process id and a count), so two games saving at once never write
+// into each other's file; after the rename the directory is synced too, or
+// a power loss could bring back the old name's old file.
 #include "res/safefile.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstring>
+
+static int createNew(const char* path) { return open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666); }
+
+int (*saveCreate)(const char* path) = createNew;
+ssize_t (*saveWrite)(int fd, const void* bytes, size_t n) = write;
+int (*saveSync)(int fd) = fsync;
+
+static constexpr int NAME_TRIES = 100;   // names taken by others before giving up
+
+static unsigned tempCount = 0;
+
+// A new temporary file beside path: its descriptor and its name in temp, or -1.
+static int createTemp(const char* path, char* temp, size_t tempSize) {
+    for (int i = 0; i < NAME_TRIES; i++) {
+        int n = snprintf(temp, tempSize, "%s.%ld-%u.tmp", path, (long)getpid(), tempCount++);
+        if (n < 0 || n >= (int)tempSize) return -1;
+        int fd = saveCreate(temp);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+static bool writeAll(int fd, const unsigned char* bytes, long size) {
+    while (size > 0) {
+        ssize_t n = saveWrite(fd, bytes, (size_t)size);
+        if (n <= 0) return false;
+        bytes += n;
+        size -= n;
+    }
+    return true;
+}
+
+// The new name reaches the disk only with its directory. The file is in
+// place by now, so a directory that cannot be synced changes no result.
+static void syncDirectoryOf(const char* path) {
+    char dir[PATH_MAX] = ".";
+    const char* slash = strrchr(path, '/');
+    if (slash) {
+        size_t n = slash == path ? 1 : (size_t)(slash - path);   // a file in "/" keeps its slash
+        if (n >= sizeof dir) return;
+        memcpy(dir, path, n);
+        dir[n] = 0;
+    }
+    int fd = open(dir, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    saveSync(fd);
+    close(fd);
+}
 
 int writeFileSafely(const char* path, const void* bytes, long size) {
-    char temp[PATH_MAX + 4];   // any path and ".tmp"
-    if (!path[0] || snprintf(temp, sizeof temp, "%s.tmp", path) >= (int)sizeof temp) return -1;
-    FILE* file = fopen(temp, "wb");
-    if (!file) return -1;
-    bool written = size <= 0 || fwrite(bytes, 1, (size_t)size, file) == (size_t)size;
+    char temp[PATH_MAX + 32];   // any path, a process id, a count and ".tmp"
+    if (!path[0]) return -1;
+    int fd = createTemp(path, temp, sizeof temp);
+    if (fd < 0) return -1;
     // Only bytes that reached the disk may replace the old file.
-    written = written && fflush(file) == 0 && fsync(fileno(file)) == 0;
-    if (fclose(file) != 0) written = false;
-    if (written && rename(temp, path) == 0) return 0;
+    bool written = writeAll(fd, (const unsigned char*)bytes, size) && saveSync(fd) == 0;
+    if (close(fd) != 0) written = false;
+    if (written && rename(temp, path) == 0) {
+        syncDirectoryOf(path);
+        return 0;
+    }
     remove(temp);
     return -1;
 }

@@ -136,8 +136,7 @@ void closeZDA(int index) {
 
 void openArchives() {
     for (int i = 0; i < ZDA_ARCHIVES; i++) {
-        zda_full_header[i] = nullptr;
-        zda_file[i] = nullptr;
+        closeZDA(i);   // opening again replaces what an earlier call opened
         loadZDAHeader(i);
     }
 }

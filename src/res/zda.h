@@ -21,8 +21,8 @@ extern const char* const archives[ZDA_ARCHIVES];   // "gfx", "music", "maps", "s
 extern FILE* zda_file[ZDA_ARCHIVES];               // open handle or null
 extern unsigned char* zda_full_header[ZDA_ARCHIVES]; // prefix + table, or null
 
-// Opens all four archives and loads their headers; a missing or broken
-// archive stays unloaded and finds nothing later.
+// Opens all four archives and loads their headers, closing any opened
+// before; a missing or broken archive stays unloaded and finds nothing later.
 void openArchives();
 // Closes every archive and frees its header.
 void closeArchives();

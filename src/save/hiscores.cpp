@@ -4,6 +4,7 @@
 #include "save/hiscores.h"
 
 #include <bit>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -49,7 +50,10 @@ void decodebuf(unsigned char* buffer, int length, int seed) {
     }
 }
 
+int hiscoresLocked = 0;
+
 int saveBuffer() {
+    if (hiscoresLocked) return -1;
     unsigned char bytes[HISCORE_BYTES];
     memcpy(bytes, tableBytes(), HISCORE_BYTES);
     codebuf(bytes, HISCORE_BYTES, HISCORE_SEED);
@@ -91,14 +95,37 @@ static void makeDefaultTable(unsigned ticks, bool* used) {
     }
 }
 
+enum FileState { FILE_MISSING, FILE_UNREADABLE, FILE_READ };
+
+// Reads up to HISCORE_BYTES bytes over the table; got receives how many.
+static FileState readFile(size_t* got) {
+    *got = 0;
+    FILE* file = fopen(filename(nullptr, "hiscores", "dat"), "rb");
+    if (!file) return errno == ENOENT ? FILE_MISSING : FILE_UNREADABLE;
+    *got = fread(tableBytes(), 1, HISCORE_BYTES, file);
+    bool failed = ferror(file) != 0;
+    fclose(file);
+    return failed ? FILE_UNREADABLE : FILE_READ;
+}
+
+// The damaged file becomes ./hiscores.dat.bak, whole, before a new table
+// replaces it; when it cannot be moved aside it is left as it is.
+static void keepDamagedFile() {
+    char path[FNAME_BUF_SIZE];
+    snprintf(path, sizeof path, "%s", filename(nullptr, "hiscores", "dat"));
+    if (rename(path, filename(nullptr, "hiscores", "dat.bak")) != 0) hiscoresLocked = 1;
+}
+
 void loadHiscores(unsigned ticks) {
     bool used[DEFAULT_NAMES] = {};
-    FILE* file = fopen(filename(nullptr, "hiscores", "dat"), "rb");
-    size_t got = file ? fread(tableBytes(), 1, HISCORE_BYTES, file) : 0;
-    if (file) fclose(file);
+    size_t got = 0;
+    FileState state = readFile(&got);
+    // The player's table may still be in a file that cannot be read.
+    hiscoresLocked = state == FILE_UNREADABLE;
     // A short file counts as none: unscrambling the built-in bytes behind
     // its end would make up scores that can pass the checks.
-    if (got != HISCORE_BYTES) {
+    if (state != FILE_READ || got < HISCORE_BYTES) {
+        if (state == FILE_READ) keepDamagedFile();
         hiscores = builtInTable();
         makeDefaultTable(ticks, used);
         saveBuffer();
@@ -107,6 +134,7 @@ void loadHiscores(unsigned ticks) {
     decodebuf(tableBytes(), HISCORE_BYTES, HISCORE_SEED);
     for (Hiscore& entry : hiscores) {
         if (!plausible(entry)) {
+            keepDamagedFile();
             makeTamperTable();
             saveBuffer();
             return;

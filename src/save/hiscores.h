@@ -28,18 +28,22 @@ static_assert(sizeof(Hiscore) * HISCORE_COUNT == HISCORE_BYTES, "hiscore table: 
 
 extern std::array<Hiscore, HISCORE_COUNT> hiscores;                // the table, best first
 extern const std::array<const char*, DEFAULT_NAMES> score_names;   // names of default entries
+extern int hiscoresLocked;   // 0/1: the file found at load could not be read (or moved aside); never written
 
 // Scrambles length bytes in place with the low 8 bits of seed; nothing for length < 1.
 void codebuf(unsigned char* buffer, int length, int seed);
 // Undoes codebuf with the same seed.
 void decodebuf(unsigned char* buffer, int length, int seed);
 // Writes the table to ./hiscores.dat, replacing the old file only once the
-// new one is complete; 0 on success, -1 when nothing was replaced.
+// new one is complete; 0 on success, -1 when nothing was replaced (always
+// while the file found at load could not be read).
 int saveBuffer();
 // Fills the table from ./hiscores.dat. With no file, or one shorter than
 // the table, a default table with names drawn after srand(ticks), saved at
 // once; a file that fails the checks becomes the tamper table, saved too.
-// Start-up passes its clock.
+// A short or failing file is first renamed to ./hiscores.dat.bak. A file
+// that exists but cannot be read gives the default table in memory only,
+// and no later save writes over it. Start-up passes its clock.
 void loadHiscores(unsigned ticks);
 // Inserts a player's entry (score above entry 9's, name of at most 8
 // characters) below the equal and higher scores and saves the file;

@@ -4,6 +4,8 @@
 // credits line and title menu. Every frame is composed from scratch.
 #pragma once
 
+#include <SDL.h>
+
 #include "world/figure.h"
 
 constexpr int STATUS_Y = 216;        // pixels: the line of icons and counters
@@ -17,7 +19,21 @@ constexpr int BLINK_BIT = 32;        // frame-count bit that hides blinking text
 constexpr const char* VERSION_LINE = "GLIMB 3 V1.00";
 constexpr int CREDITS_SHOWN = 41;    // characters of the credits line drawn at once
 
+extern SDL_Surface* logo;        // the title logo, null until loaded
+extern SDL_Surface* background;  // title and game background, null until loaded
+
+// What the session shows over the world: its menu, the pause and leave
+// flags and the title's credits line.
+struct Overlay {
+    int workflow;          // title: 0 prompt, 1..5 menu item, < 0 a screen of its own; level: pause item
+    int paused;            // 0/1: the pause menu is open
+    int escape;            // 0/1: the level is being left: no messages
+    const char* scroller;  // the credits line; null for the message table's own
+    int scrollidx;         // index of the credits line's first shown character
+    int scrolldx;          // 0 to 15: half pixels the line has moved past that character
+};
+
 // Composes a frame for frameCount (negative: no messages, as on the hiscore
-// entry) into screen; when present is non-zero, shows it unless the pacer
+// entry) with the session's overlay into screen; when present is non-zero, shows it unless the pacer
 // skips it and paces. A skipped frame draws nothing at all.
-void drawScreen(int frameCount, const Figure* figure, int present);
+void drawScreen(int frameCount, const Figure* figure, const Overlay& overlay, int present);

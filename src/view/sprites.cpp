@@ -8,12 +8,8 @@
 #include "world/map.h"
 #include "world/state.h"
 
-static constexpr int MASKY_SQUASHED = 12;
 static constexpr int MASKY_STEADY = 64;      // anim count from which a squashed masky blinks
-static constexpr int SKULL_STUNNED = 125;
-static constexpr int SKULL_WAKING = 126;
 static constexpr int SKULL_WAKE_AT = 186;    // anim count from which a stunned skull shows waking
-static constexpr int UNKNOWN_MONSTER = 20;
 
 // Entry i of a frame table; -1 beyond either end.
 template <size_t N>
@@ -27,8 +23,8 @@ static int maskyImage(int a, int d) {
 }
 
 static int skullImage(int a, int d) {
-    if (d > 0) return 121 + ((a & 15) >> 2);
-    if (d < 0) return 144 - ((a & 15) >> 2);
+    if (d > 0) return SKULL_RIGHT + ((a & 15) >> 2);
+    if (d < 0) return SKULL_LEFT - ((a & 15) >> 2);
     return a < SKULL_WAKE_AT ? SKULL_STUNNED : SKULL_WAKING;
 }
 
@@ -37,12 +33,12 @@ int monsterImage(const Monster* m) {
     int a = m->anim, d = m->dx;
     switch (m->kind) {
     case MASKY: return maskyImage(a, d);
-    case BEETLE: return d + 14 + ((a & 15) >> 3);
+    case BEETLE: return d + BEETLE_IMAGE + ((a & 15) >> 3);
     case WINGEDEYE: return bat[(a / 6) & 3];
-    case WINGEDEYE_STOMPED: return 35 + a / 4;
-    case ACIDFISH: return d + 54 + ((a / 15) & 1);
+    case WINGEDEYE_STOMPED: return WINGEDEYE_BROKEN + a / 4;
+    case ACIDFISH: return d + ACIDFISH_IMAGE + ((a / 15) & 1);
     case SKULL: return skullImage(a, d);
-    default: return UNKNOWN_MONSTER;
+    default: return BUMP;
     }
 }
 
@@ -73,6 +69,12 @@ static void blitBlock(int id, int sx, int sy) {
     blitImage(blocks[id], sx, sy, screen);
 }
 
+void drawSprite(int x, int y, int id) {
+    if (x + 16 < step || x > step + SCREEN_W || y < -15 || y > GAME_AREA_H) return;
+    if (id < 0 || id >= BLOCK_COUNT || !blocks[id]) return;
+    blitImage(blocks[id], x - step, y, screen);
+}
+
 // What the cell shows beneath the moving block, whatever its layer.
 static void redrawPristine(int column, int row) {
     int id = getMapOri(column, row);
@@ -97,7 +99,7 @@ void drawMonster(const Monster* m) {
     if (id >= 0) drawSprite(m->x, m->y, id);
 }
 
-void drawPlatform(const Platform* p) { drawSprite(p->x, p->y, PLATFORM_IMAGE); }
+void drawPlatform(const Platform* p) { drawSprite(p->x, p->y, PLATFORM); }
 
 void drawAnimation(const Anim* slot) {
     int id = animationImage(slot);

@@ -9,8 +9,6 @@
 #include "world/monsters.h"
 #include "world/platforms.h"
 
-constexpr int PLATFORM_IMAGE = 66;
-
 // Frame tables of the masky and the wingedeye (block ids).
 constexpr std::array<int, 4> blobbas = {9, 10, 11, 10};
 constexpr std::array<int, 4> bat = {33, 57, 34, 57};
@@ -22,6 +20,9 @@ int monsterImage(const Monster* m);
 // beyond the end of its table).
 int animationImage(const Anim* slot);
 
+// Draws block id at world (x, y) onto screen, left of the view by step;
+// nothing when it lies wholly outside the view.
+void drawSprite(int x, int y, int id);
 // The figure's own sprite while it is active and has no death animation.
 void drawFigure(const Figure* figure);
 // The monster's image at its position; nothing for a free slot.

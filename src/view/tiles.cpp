@@ -41,7 +41,7 @@ static void drawWaterBehindMine(int column, int row, int waterPhase) {
         if (surface && d[1] == 0)
             drawWBlock(CELL_SIZE * column, CELL_SIZE * row, waterPhase, WATER_RIGHT - id);
         else
-            drawBlock(CELL_SIZE * column, CELL_SIZE * row, surface ? PLAIN_WATER : id);
+            drawBlock(CELL_SIZE * column, CELL_SIZE * row, surface ? WATER : id);
         return;
     }
 }
@@ -50,7 +50,7 @@ static void drawCell(int id, int column, int row, int waterPhase, int minePhase)
     int x = CELL_SIZE * column, y = CELL_SIZE * row;
     if (id == WATER_LEFT || id == WATER_RIGHT) {
         drawWBlock(x, y, waterPhase, id - WATER_LEFT);
-    } else if (id == MINE_CELL) {
+    } else if (id == SEA_MINE) {
         drawWaterBehindMine(column, row, waterPhase);
         drawBlock(x, y, MINE_FIRST_IMAGE + minePhase);
     } else {

@@ -7,12 +7,7 @@
 #include <SDL.h>
 
 constexpr int VIEW_COLUMNS = 21;   // map columns a frame reads, the partly visible one included
-constexpr int MINE_CELL = 140;     // the sea mine: drawn with one of MINE_FRAMES images
-constexpr int MINE_FIRST_IMAGE = 220;
-constexpr int MINE_FRAMES = 3;
-constexpr int WATER_LEFT = 160;    // the two surface cells drawn from wblocks
-constexpr int WATER_RIGHT = 161;
-constexpr int PLAIN_WATER = 85;
+constexpr int MINE_FRAMES = 3;     // images of the sea mine from MINE_FIRST_IMAGE
 
 // Draws every visible cell of the map's layer plan (0 behind the sprites,
 // 1 in front) onto screen; frameCount picks the water and mine phases. A

@@ -28,7 +28,7 @@ int isFreeCell(int id) {
 // pushable block there since loading counts as empty background.
 void restoreUnderlay(int c, int r) {
     int under = getMapOri(c, r);
-    setBlock(c, r, under == PUSH_BLOCK ? 0 : under);
+    setBlock(c, r, under == PUSH_BLOCK ? EMPTY : under);
 }
 
 // A block standing on the one that just left (c, r) falls after it.
@@ -150,15 +150,15 @@ void updateAnimation(Anim* slot, Figure* figure) {
         break;
     case ANIM_ONEWAY:
         f = slot->tick++ / 4;
-        cellFrame(slot, f, 1, 89 - 20 * f);
+        cellFrame(slot, f, 1, ONE_WAY_OPEN - ONE_WAY_STEP * f);
         break;
     case ANIM_FLAG:
         f = slot->tick++ / 3;
-        cellFrame(slot, f, 5, 17 + f / 2);
+        cellFrame(slot, f, 5, FLAG_DOWN + f / 2);
         break;
     case ANIM_VANISH:
         slot->active = 0;
-        setBlock(slot->x, slot->y, 0);
+        setBlock(slot->x, slot->y, EMPTY);
         break;
     case ANIM_PUSH_RIGHT:
         slide(slot, 1);
@@ -170,7 +170,7 @@ void updateAnimation(Anim* slot, Figure* figure) {
         fall(slot);
         break;
     case ANIM_MINE:
-        if (slot->tick == 0) setBlock(slot->x, slot->y, 85);
+        if (slot->tick == 0) setBlock(slot->x, slot->y, WATER);
         slot->tick++;
         if (slot->tick >= MINE_TICKS) slot->active = 0;
         break;

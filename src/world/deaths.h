@@ -4,19 +4,13 @@
 #pragma once
 
 #include "world/figure.h"
+#include "world/messages.h"
 
 constexpr int LIFE_TIME = 9000;   // frames of time at the start of a life
 constexpr int FULL_AIR = 620;     // frames of air at the start of a life
 constexpr int GONE_WAIT = 180;    // frames the session waits after killFigure
 
 // The causes of death as indices of the message table.
-constexpr int MSG_IMPALED = 0;    // spikes, sprung traps
-constexpr int MSG_FELL = 1;       // out of the map
-constexpr int MSG_SMASHED = 2;    // crushed by or against a platform
-constexpr int MSG_BLOWN_UP = 3;   // sea mine
-constexpr int MSG_SUICIDE = 12;   // chosen in the pause menu
-constexpr int MSG_TIME_UP = 52;
-constexpr int MSG_DROWNED = 53;
 
 extern int inWater;  // 0/1: the splash of the current stay in water was played
 

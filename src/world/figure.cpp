@@ -25,19 +25,6 @@ static constexpr int FALL_OUT_Y = 251; // pixels: below this the figure has left
 static constexpr int GONE_Y = 2501;    // pixels: a dying figure is gone here
 static constexpr int PUSH_FRAMES = 4;
 
-static constexpr int SEA_MINE = 140;
-static constexpr int EXTRA_LIFE = 26;
-static constexpr int RING = 41;
-static constexpr int BONUS = 137;
-static constexpr int BONUS_EATEN = 138;
-static constexpr int FLAG_DOWN = 17;
-static constexpr int BREAKABLE = 40;
-static constexpr int BUMP = 20;
-static constexpr int CRUMBLING = 22;
-static constexpr int ONE_WAY = 88;
-static constexpr int HIDDEN_TRAP = 86;
-static constexpr int DOOR_OPEN_BR = 48;
-static constexpr int DOOR_CLOSED_BR = 59;
 
 static int cellCorner(int px) { return px & ~(CELL_SIZE - 1); }
 static int onCellEdge(int px) { return (px & (CELL_SIZE - 1)) == 0; }
@@ -52,7 +39,7 @@ void placeFigure(Figure* figure, int x, int y) {
     figure->onOneWay = 0;
     figure->bounce = 0;
     figure->jumpLock = 0;
-    figure->sprite = 24;
+    figure->sprite = FIGURE_FRONT;
     figure->deathAnim = 0;
     figure->dy = 0;
     figure->walkCount = 0;
@@ -143,23 +130,23 @@ static int walkSideways(Figure* figure, int left, int right, int crawl, int minX
 static void animateWalk(Figure* figure, int walkingLeft) {
     if (last_right) {
         figure->walkCount += 1;
-        figure->sprite = ((figure->walkCount / 3) & 3) + 1;
+        figure->sprite = ((figure->walkCount / 3) & 3) + FIGURE_WALK_LEFT;
     }
     if (walkingLeft) {
         figure->walkCount -= 1;
-        figure->sprite = ((figure->walkCount / 3) & 3) + 5;
+        figure->sprite = ((figure->walkCount / 3) & 3) + FIGURE_WALK_RIGHT;
         figure->timer = 0;
     } else if (last_right) {
         figure->timer = 0;
     } else {
         figure->timer += 1;
         if (figure->timer >= IDLE_FRAMES) {
-            figure->sprite = 24;
+            figure->sprite = FIGURE_FRONT;
             figure->walkCount = 0;
-        } else if (figure->sprite >= 1 && figure->sprite <= 4) {
-            figure->sprite = 65;
-        } else if (figure->sprite >= 5 && figure->sprite <= 8) {
-            figure->sprite = 68;
+        } else if (figure->sprite >= FIGURE_WALK_LEFT && figure->sprite < FIGURE_WALK_LEFT + WALK_FRAMES) {
+            figure->sprite = FIGURE_STAND_LEFT;
+        } else if (figure->sprite >= FIGURE_WALK_RIGHT && figure->sprite < FIGURE_WALK_RIGHT + WALK_FRAMES) {
+            figure->sprite = FIGURE_STAND_RIGHT;
         }
     }
 }
@@ -219,7 +206,7 @@ static void touchHazards(Figure* figure) {
     const int py[4] = {y + 2, y + 2, y + 13, y + 13};
     for (int i = 0; i < 4; i++) {
         const int id = isLeathalPos(px[i], py[i]);
-        if (id == 0) continue;
+        if (id == EMPTY) continue;
         if (id == SEA_MINE) {
             if (startAnim(px[i], py[i], ANIM_MINE)) playSFX(SFX_KRACK);
             figureDying(figure, messageText(MSG_BLOWN_UP), 0);

@@ -6,8 +6,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "res/files.h"
-#include "res/zda.h"
 #include "world/map.h"
 #include "world/monsters.h"
 #include "world/platforms.h"
@@ -34,12 +32,14 @@ struct ScanMarker {
 // The markers the tile scan converts; the fish swims in water and the trap
 // hides until sprung.
 constexpr ScanMarker SCAN_MARKERS[] = {
-    {53, ACIDFISH, 85}, {87, 0, 86}, {67, SKULL, 0}, {121, SKULL, 0},
-    {13, BEETLE, 0},    {33, WINGEDEYE, 0}, {9, MASKY, 0},
+    {ACIDFISH_MARKER, ACIDFISH, WATER}, {TRAP, 0, HIDDEN_TRAP},    {SKULL_MARKER, SKULL, EMPTY},
+    {SKULL_RIGHT, SKULL, EMPTY},        {BEETLE_MARKER, BEETLE, EMPTY}, {WINGEDEYE_MARKER, WINGEDEYE, EMPTY},
+    {MASKY_MARKER, MASKY, EMPTY},
 };
 
 int isStartMarker(int id) {
-    return (id >= 1 && id <= 8) || id == 65 || id == 68 || (id == 24 && level >= 1);
+    return (id >= FIGURE_WALK_LEFT && id < FIGURE_WALK_RIGHT + WALK_FRAMES) || id == FIGURE_STAND_LEFT ||
+           id == FIGURE_STAND_RIGHT || (id == FIGURE_FRONT && level >= 1);
 }
 
 // First pass: the cells, with the start markers taken out. A byte above
@@ -48,13 +48,13 @@ void readCells(const unsigned char* bytes, long size) {
     int cells = mapLength * MAP_ROWS;
     for (int i = 0; i < cells; i++) {
         int id = fileByte(bytes, size, LEVEL_HEADER + (long)i);
-        if (id > PLACEHOLDER) id = 0;
+        if (id > PLACEHOLDER) id = EMPTY;
         if (isStartMarker(id)) {
             if (!startf) {
                 startx = CELL_SIZE * (i / MAP_ROWS);
                 starty = CELL_SIZE * (i % MAP_ROWS);
             }
-            id = 0;
+            id = EMPTY;
         }
         mapData[i] = id;
     }
@@ -70,10 +70,10 @@ int findObjects() {
     pcount = 0;
     for (int i = 0; i < cells && pcount < MAX_PLATFORMS; i++) {
         int x = CELL_SIZE * (i / MAP_ROWS), y = CELL_SIZE * (i % MAP_ROWS);
-        if (mapData[i] == 27) door = i;
-        if (mapData[i] == 41 && x >= startx - CELL_SIZE) rings++;
-        if (mapData[i] == 66) {
-            mapData[i] = 0;
+        if (mapData[i] == DOOR_OPEN_TL) door = i;
+        if (mapData[i] == RING && x >= startx - CELL_SIZE) rings++;
+        if (mapData[i] == PLATFORM) {
+            mapData[i] = EMPTY;
             addPlatform(x, y);
         }
     }
@@ -96,23 +96,15 @@ int loadLevelData(const unsigned char* bytes, long size) {
     mapLength = length;
     readCells(bytes, size);
     stars = findObjects();
-    if (stars > 0) setDoor(38, 39, 58, 59);
+    if (stars > 0) setDoor(DOOR_CLOSED_TL, DOOR_CLOSED_TR, DOOR_CLOSED_BL, DOOR_CLOSED_BR);
     int s = startx - CELL_SIZE > 0 ? startx - CELL_SIZE : 0;
     step = s - appletWidth;
     memcpy(mapOri, mapData, sizeof(int) * MAP_ROWS * mapLength);
-    if (getBlockAtPos(startx, starty) == 17) setBlock(startx >> 4, starty >> 4, 19);
+    if (getBlockAtPos(startx, starty) == FLAG_DOWN) setBlock(startx >> 4, starty >> 4, FLAG_UP);
     for (int k = 0; k < SCAN_COLUMNS; k++) tileScan(s + CELL_SIZE * k);
     moveForward(appletWidth);
     checkpoint = 0;
     return 0;
-}
-
-int loadLevel(const char* name) {
-    long size = 0;
-    unsigned char* bytes = name ? loadZDAFile(ZDA_MAPS, name, "bin", &size) : loadBINFile(TEST_LEVEL, &size);
-    int result = loadLevelData(bytes, bytes ? size : 0);
-    free(bytes);
-    return result;
 }
 
 void tileScan(int x) {

@@ -4,6 +4,7 @@
 #include "world/map.h"
 
 #include <cstdlib>
+#include <initializer_list>
 
 int mapLength = 0;
 int* mapData = nullptr;
@@ -67,16 +68,33 @@ int inMapPos(int x, int y) {
 }  // namespace
 
 int isWetBlock(int id) {
-    return id == 85 || id == 145 || id == 146 || (id >= 160 && id <= 166);
+    return id == WATER || (id >= DEEP_WATER_FIRST && id <= DEEP_WATER_LAST) || (id >= WATER_LEFT && id <= WATER_LAST);
 }
 
 constexpr std::array<int, BLOCK_IDS> block_type = fromRanges<BLOCK_IDS>(TYPE_RANGES);
 constexpr std::array<int, BLOCK_IMAGES> block_plan = fromRanges<BLOCK_IMAGES>(FRONT_RANGES);
 
 static_assert(countOf(block_type, TYPE_SOLID) == 45, "solid: 20-23 40 43-44 63-64 66 69 77-80 92-93 95-96 100 110-113 115-116 120 130-136 150-154 170-172 180-181 240");
-static_assert(countOf(block_type, TYPE_LETHAL) == 3 && block_type[87] == TYPE_LETHAL && block_type[105] == TYPE_LETHAL && block_type[140] == TYPE_LETHAL);
+static_assert(countOf(block_type, TYPE_LETHAL) == 3 && block_type[TRAP] == TYPE_LETHAL && block_type[SPIKES] == TYPE_LETHAL && block_type[SEA_MINE] == TYPE_LETHAL);
 static_assert(countOf(block_type, TYPE_PUSHABLE) == 1 && block_type[PUSH_BLOCK] == TYPE_PUSHABLE);
-static_assert(block_type[PLACEHOLDER] == TYPE_SOLID && block_type[86] == TYPE_PASSABLE && block_type[0] == TYPE_PASSABLE);
+static_assert(block_type[PLACEHOLDER] == TYPE_SOLID && block_type[HIDDEN_TRAP] == TYPE_PASSABLE && block_type[EMPTY] == TYPE_PASSABLE);
+
+// The named ids of block_ids.h against the tables: what the rules expect
+// of each is what the tables say.
+constexpr bool all(std::initializer_list<int> ids, int type) {
+    for (int id : ids)
+        if (block_type[id] != type) return false;
+    return true;
+}
+static_assert(all({SOLID, BUMP, CRUMBLING, BREAKABLE, PLATFORM}, TYPE_SOLID));
+static_assert(all({RING, EXTRA_LIFE, BONUS, BONUS_EATEN, FLAG_DOWN, FLAG_HALF, FLAG_UP, ONE_WAY, ONE_WAY_OPEN,
+                   WATER, DEEP_WATER_FIRST, DEEP_WATER_LAST, WATER_LEFT, WATER_RIGHT, WATER_LAST,
+                   DOOR_OPEN_TL, DOOR_OPEN_TR, DOOR_OPEN_BL, DOOR_OPEN_BR, DOOR_CLOSED_TL, DOOR_CLOSED_TR,
+                   DOOR_CLOSED_BL, DOOR_CLOSED_BR, FIGURE_FRONT, FIGURE_STAND_LEFT, FIGURE_STAND_RIGHT,
+                   MASKY_MARKER, BEETLE_MARKER, WINGEDEYE_MARKER, ACIDFISH_MARKER, SKULL_MARKER, SKULL_RIGHT},
+                  TYPE_PASSABLE));
+static_assert(PLACEHOLDER == BLOCK_IMAGES && MINE_FIRST_IMAGE + 2 < BLOCK_IMAGES, "ids with an image lie below the placeholder");
+static_assert(block_plan[RING] == 0 && block_plan[WATER_LEFT] == 0 && block_plan[SEA_MINE] == 0, "drawn behind the sprites");
 static_assert(countOf(block_plan, 1) == 34, "front: 81-84 94 97-99 101-104 106-109 114 117-119 127-129 147-149 155-157 167-168 175-177");
 static_assert(block_plan[140] == 0 && block_plan[160] == 0 && block_plan[161] == 0, "animated tiles are drawn behind");
 

@@ -6,6 +6,7 @@
 #pragma once
 #include <array>
 
+#include "world/block_ids.h"
 #include "world/figure.h"
 
 constexpr int MAP_ROWS = 12;           // cells: the map is one screen high
@@ -13,10 +14,8 @@ constexpr int CELL_SIZE = 16;          // pixels per cell side
 constexpr int MAP_HEIGHT = MAP_ROWS * CELL_SIZE;  // pixels: 192
 constexpr int appletWidth = 320;       // pixels: the visible game area
 constexpr int appletHeight = 192;      // pixels
-constexpr int PLACEHOLDER = 240;       // invisible solid cell a moving block occupies
 constexpr int BLOCK_IDS = 241;         // cell values 0 to PLACEHOLDER
 constexpr int BLOCK_IMAGES = 240;      // block ids with an image, 0 to 239
-constexpr int PUSH_BLOCK = 25;         // the pushable block; also every moving block
 
 constexpr int TYPE_PASSABLE = 0;
 constexpr int TYPE_SOLID = 1;

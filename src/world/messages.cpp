@@ -2,6 +2,7 @@
 // three languages are empty. Indices without a text of their own hold "".
 #include "world/messages.h"
 
+#include <iterator>
 #include <string_view>
 
 namespace {
@@ -26,90 +27,115 @@ constexpr const char* CREDITS =
 // sets how long one pass takes.
 static_assert(std::string_view(CREDITS).size() == CREDITS_LENGTH);
 
-constexpr std::array<const char*, MESSAGES> ENGLISH = {
-    "IMPALED TO DEATH",                         // 0
-    "FELL TO DEATH",
-    "SMASHED",
-    "BLOWN UP",
-    "STABBED BY MASKY",
-    "STOPPED BY BEETLE",                        // 5
-    "HIT BY WINGEDEYE",
-    "EATEN BY ACIDFISH",
-    "KILLED BY SKULL",
-    " HURRY:",
-    "OXYGEN:",                                  // 10
-    "-PAUSE-",
-    "SUICIDE",
-    "GO ON",
-    "EXIT",
-    "GLIMB, RUN!",                              // 15
-    "YOU FORGOT RINGS!",
-    "GO TO PAUSE MODE AND SUICIDE",
-    "PRESS START",
-    "NEW GAME",
-    "CONTINUE",                                 // 20
-    "HISCORES",
-    "OPTIONS",
-    "PRESS START",
-    "NOT AVAILABLE",
-    "CONFIGURE KEYS",                           // 25
-    "PRESS START KEY",
-    "PRESS LEFT KEY",
-    "PRESS RIGHT KEY",
-    "PRESS UP KEY",
-    "PRESS DOWN KEY",                           // 30
-    "PRESS JUMP KEY",
-    "PRESS PAUSE KEY",
-    "CONFIGURE PAD",
-    "PRESS START BUTTON",
-    "PRESS JUMP BUTTON",                        // 35
-    "PRESS PAUSE BUTTON",
-    "MUSIC VOLUME",
-    "SFX VOLUME",
-    "", "", "", "", "", "", "", "", "",         // 39 to 47
-    "RESET TO DEFAULT",                         // 48
-    "BACK TO MENU",
-    "ALREADY USED, CHOOSE ANOTHER ONE",         // 50
-    "ENTER YOUR NAME:",
-    "TIME UP",
-    "DROWNED",
-    "SURE TO QUIT?",
-    "PRESS LEFT FOR YES, PRESS RIGHT FOR NO",   // 55
-    "ANY POSSIBLE HISCORE ENTRY WILL BE LOST",
-    "TIME BONUS",
-    "LIFE BONUS",
-    "CONGRATULATIONS",
-    "NEXT STAGE",                               // 60
-    "COMING UP",
-    "YOU ARE SAFE!",
-    "THE END!",
-    "HAPPILY TOGETHER",
-    "SUDDENLY...",                              // 65
-    "RINGS OR SHE DIES",
-    "SCORE",
-    "GAME OVER!",
-    "CONTINUE?",
-    "CREDITS",                                  // 70
-    "THIS PROJECT USES CODE OF",
-    "THE FOLLOWING OPEN-SOURCE",
-    "PROJECTS IN UNMODDED FORM:",
-    "SDL, SDL MIXER, LIBMODPLUG",
-    "AND ZLIB",                                 // 75
-    "YOU CAN GET THE SOURCE CODE",
-    "OF THE MENTIONED LIBRARIES",
-    "BY VISITING THE RESPECTIVE",
-    "HOMEPAGES.",
-    "PRESS UP TO GO ON",                        // 80
-    "ATTENTION",
-    "",
-    "THIS GAME IS SERIOUSLY HARD",
-    "AND REQUIRES A FAST BRAIN",
-    "ALONG WITH FAST FINGERS.",                 // 85
-    "TAKE CARE OF YOURSELF AND",
-    "YOUR PRECIOUS HARDWARE.",
-    "YOU HAVE BEEN WARNED!",
-    CREDITS,                                    // 89
+struct Entry {
+    Message id;
+    const char* text;
 };
+
+// The texts by name; the indices without a name hold "".
+constexpr Entry ENGLISH_ENTRIES[] = {
+    {MSG_IMPALED, "IMPALED TO DEATH"},
+    {MSG_FELL, "FELL TO DEATH"},
+    {MSG_SMASHED, "SMASHED"},
+    {MSG_BLOWN_UP, "BLOWN UP"},
+    {MSG_BY_MASKY, "STABBED BY MASKY"},
+    {MSG_BY_BEETLE, "STOPPED BY BEETLE"},
+    {MSG_BY_WINGEDEYE, "HIT BY WINGEDEYE"},
+    {MSG_BY_ACIDFISH, "EATEN BY ACIDFISH"},
+    {MSG_BY_SKULL, "KILLED BY SKULL"},
+    {MSG_HURRY, " HURRY:"},
+    {MSG_OXYGEN, "OXYGEN:"},
+    {MSG_PAUSE, "-PAUSE-"},
+    {MSG_SUICIDE, "SUICIDE"},
+    {MSG_GO_ON, "GO ON"},
+    {MSG_EXIT, "EXIT"},
+    {MSG_RUN, "GLIMB, RUN!"},
+    {MSG_FORGOT_RINGS, "YOU FORGOT RINGS!"},
+    {MSG_SUICIDE_HINT, "GO TO PAUSE MODE AND SUICIDE"},
+    {MSG_PRESS_START, "PRESS START"},
+    {MSG_NEW_GAME, "NEW GAME"},
+    {MSG_CONTINUE_GAME, "CONTINUE"},
+    {MSG_HISCORES, "HISCORES"},
+    {MSG_OPTIONS, "OPTIONS"},
+    {MSG_PAD_PRESS_START, "PRESS START"},
+    {MSG_NOT_AVAILABLE, "NOT AVAILABLE"},
+    {MSG_CONFIGURE_KEYS, "CONFIGURE KEYS"},
+    {MSG_PRESS_START_KEY, "PRESS START KEY"},
+    {MSG_PRESS_LEFT_KEY, "PRESS LEFT KEY"},
+    {MSG_PRESS_RIGHT_KEY, "PRESS RIGHT KEY"},
+    {MSG_PRESS_UP_KEY, "PRESS UP KEY"},
+    {MSG_PRESS_DOWN_KEY, "PRESS DOWN KEY"},
+    {MSG_PRESS_JUMP_KEY, "PRESS JUMP KEY"},
+    {MSG_PRESS_PAUSE_KEY, "PRESS PAUSE KEY"},
+    {MSG_CONFIGURE_PAD, "CONFIGURE PAD"},
+    {MSG_PRESS_START_BUTTON, "PRESS START BUTTON"},
+    {MSG_PRESS_JUMP_BUTTON, "PRESS JUMP BUTTON"},
+    {MSG_PRESS_PAUSE_BUTTON, "PRESS PAUSE BUTTON"},
+    {MSG_MUSIC_VOLUME, "MUSIC VOLUME"},
+    {MSG_SFX_VOLUME, "SFX VOLUME"},
+    {MSG_RESET_TO_DEFAULT, "RESET TO DEFAULT"},
+    {MSG_BACK_TO_MENU, "BACK TO MENU"},
+    {MSG_ALREADY_USED, "ALREADY USED, CHOOSE ANOTHER ONE"},
+    {MSG_ENTER_NAME, "ENTER YOUR NAME:"},
+    {MSG_TIME_UP, "TIME UP"},
+    {MSG_DROWNED, "DROWNED"},
+    {MSG_SURE_TO_QUIT, "SURE TO QUIT?"},
+    {MSG_LEFT_OR_RIGHT, "PRESS LEFT FOR YES, PRESS RIGHT FOR NO"},
+    {MSG_HISCORE_LOST, "ANY POSSIBLE HISCORE ENTRY WILL BE LOST"},
+    {MSG_TIME_BONUS, "TIME BONUS"},
+    {MSG_LIFE_BONUS, "LIFE BONUS"},
+    {MSG_CONGRATULATIONS, "CONGRATULATIONS"},
+    {MSG_NEXT_STAGE, "NEXT STAGE"},
+    {MSG_COMING_UP, "COMING UP"},
+    {MSG_YOU_ARE_SAFE, "YOU ARE SAFE!"},
+    {MSG_THE_END, "THE END!"},
+    {MSG_HAPPILY_TOGETHER, "HAPPILY TOGETHER"},
+    {MSG_SUDDENLY, "SUDDENLY..."},
+    {MSG_RINGS_OR_SHE_DIES, "RINGS OR SHE DIES"},
+    {MSG_SCORE, "SCORE"},
+    {MSG_GAME_OVER, "GAME OVER!"},
+    {MSG_CONTINUE, "CONTINUE?"},
+    {MSG_NOTICE_TITLE, "CREDITS"},
+    {MSG_NOTICE_1, "THIS PROJECT USES CODE OF"},
+    {MSG_NOTICE_2, "THE FOLLOWING OPEN-SOURCE"},
+    {MSG_NOTICE_3, "PROJECTS IN UNMODDED FORM:"},
+    {MSG_NOTICE_4, "SDL, SDL MIXER, LIBMODPLUG"},
+    {MSG_NOTICE_5, "AND ZLIB"},
+    {MSG_NOTICE_6, "YOU CAN GET THE SOURCE CODE"},
+    {MSG_NOTICE_7, "OF THE MENTIONED LIBRARIES"},
+    {MSG_NOTICE_8, "BY VISITING THE RESPECTIVE"},
+    {MSG_NOTICE_9, "HOMEPAGES."},
+    {MSG_PRESS_UP, "PRESS UP TO GO ON"},
+    {MSG_WARNING_TITLE, "ATTENTION"},
+    {MSG_WARNING_1, ""},
+    {MSG_WARNING_2, "THIS GAME IS SERIOUSLY HARD"},
+    {MSG_WARNING_3, "AND REQUIRES A FAST BRAIN"},
+    {MSG_WARNING_4, "ALONG WITH FAST FINGERS."},
+    {MSG_WARNING_5, "TAKE CARE OF YOURSELF AND"},
+    {MSG_WARNING_6, "YOUR PRECIOUS HARDWARE."},
+    {MSG_WARNING_7, "YOU HAVE BEEN WARNED!"},
+    {MSG_CREDITS, CREDITS},
+};
+
+// Every entry at its own index, each index at most once, none outside the table.
+constexpr bool entriesApart() {
+    bool seen[MESSAGES] = {};
+    for (const Entry& e : ENGLISH_ENTRIES) {
+        if (e.id < 0 || e.id >= MESSAGES || seen[e.id]) return false;
+        seen[e.id] = true;
+    }
+    return true;
+}
+static_assert(entriesApart());
+static_assert(std::size(ENGLISH_ENTRIES) == MESSAGES - 9, "every index but 39 to 47 has a name");
+
+constexpr std::array<const char*, MESSAGES> english() {
+    std::array<const char*, MESSAGES> table{};
+    for (const char*& text : table) text = "";
+    for (const Entry& e : ENGLISH_ENTRIES) table[e.id] = e.text;
+    return table;
+}
+constexpr std::array<const char*, MESSAGES> ENGLISH = english();
 
 constexpr std::array<const char*, LANGUAGES * MESSAGES> allLanguages() {
     std::array<const char*, LANGUAGES * MESSAGES> table{};

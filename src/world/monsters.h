@@ -5,6 +5,7 @@
 #include <array>
 
 #include "world/figure.h"
+#include "world/messages.h"
 
 constexpr int MONST_SLOTS = 32;    // size of monst
 
@@ -31,7 +32,8 @@ struct Monster {
 static_assert(sizeof(Monster) == 10 * sizeof(int), "monster record: 10 ints");
 
 // Death message index and death animation kind of a monster's touch, by kind - 1.
-constexpr std::array<int, MONSTER_KINDS> REASONS = {4, 5, 6, 6, 7, 8, 3};
+constexpr std::array<int, MONSTER_KINDS> REASONS = {MSG_BY_MASKY,     MSG_BY_BEETLE, MSG_BY_WINGEDEYE, MSG_BY_WINGEDEYE,
+                                                     MSG_BY_ACIDFISH, MSG_BY_SKULL,  MSG_BLOWN_UP};
 constexpr std::array<int, MONSTER_KINDS> DEATH_ANIM = {18, 17, 18, 18, 19, 17, 0};
 
 extern std::array<Monster, MONST_SLOTS> monst;  // the monster table

@@ -1,7 +1,7 @@
 // Moving platforms: each frame a platform moves one pixel, turns at cell
 // boundaries in front of an obstacle or at the top and bottom rows, and
-// tells whether the figure stands on it; coming down it can crush the
-// figure against the ground below.
+// tells whether the figure stands on it; coming down it can crush a
+// figure in the cell just below it against the ground.
 #include "world/platforms.h"
 
 #include "world/anims.h"
@@ -37,8 +37,9 @@ int updatePlatform(Platform* p, Figure* figure) {
     if (fx < p->x - 11 || fx > p->x + 12) return 0;
     const int top = p->y - 16;
     if (fdy >= 1 && fy >= top - fdy / 4 && fy <= top + fdy / 4) return 1;
-    // Nothing here measures how far below the platform the figure is.
-    if (p->y < fy && p->dy >= 1 && p->y % CELL_SIZE == 0 && p->y < BOTTOM_Y &&
+    // Only a figure in the cell just below is caught between the platform
+    // and the ground; one further down has a floor between them.
+    if (p->y < fy && fy < p->y + 2 * CELL_SIZE && p->dy >= 1 && p->y % CELL_SIZE == 0 && p->y < BOTTOM_Y &&
         obstacle(p->x, p->y + 2 * CELL_SIZE)) {
         figureDying(figure, messageText(MSG_SMASHED), ANIM_CRUSHED);
     }

@@ -4,7 +4,7 @@
 #pragma once
 
 constexpr int SFX_KLONK = 0;    // hollow bump
-constexpr int SFX_KRACK = 1;    // block breaking
+constexpr int SFX_KRACK = 1;    // block breaking, mine going off
 constexpr int SFX_AJ = 2;       // ouch
 constexpr int SFX_BLUBB = 3;    // squashy stomp
 constexpr int SFX_JIPIE = 4;    // yippee

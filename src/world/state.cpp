@@ -58,7 +58,7 @@ void eatStar(Figure* figure) {
     stars--;
     if (stars != 0) return;
     playSFX(SFX_KLACK);
-    setDoor(27, 28, 47, 48);
+    setDoor(DOOR_OPEN_TL, DOOR_OPEN_TR, DOOR_OPEN_BL, DOOR_OPEN_BR);
     figure->atClosedDoor = 0;
 }
 
@@ -130,4 +130,32 @@ int restoreWorld(const WorldSnapshot* w) {
     pcount = w->pcount;
     aos = w->aos;
     return 0;
+}
+
+namespace {
+
+void mixBytes(unsigned long long* h, const void* p, size_t n) {
+    const unsigned char* b = static_cast<const unsigned char*>(p);
+    for (size_t i = 0; i < n; i++) *h = (*h ^ b[i]) * 1099511628211ULL;
+}
+
+}  // namespace
+
+unsigned long long digestWorld(const WorldSnapshot* w, const Figure* figure) {
+    unsigned long long h = 1469598103934665603ULL;
+    const int fields[] = {w->score,     w->lives,     w->level,      w->stars,     w->door,
+                          w->checkpoint, w->startx,   w->starty,     w->startf,    w->timeLeft,
+                          w->airLeft,   w->step,      w->last_left,  w->last_right, w->pushForce,
+                          w->inWater,   w->mapLength, w->pcount};
+    mixBytes(&h, fields, sizeof fields);
+    // Only the message itself: bytes after its end are left from older ones.
+    mixBytes(&h, w->messageString.data(), strnlen(w->messageString.data(), MESSAGE_SIZE));
+    mixBytes(&h, w->mapData.data(), sizeof(int) * w->mapData.size());
+    mixBytes(&h, w->mapOri.data(), sizeof(int) * w->mapOri.size());
+    // The records hold ints only (static_asserted), so their bytes are their fields.
+    mixBytes(&h, w->monst.data(), sizeof w->monst);
+    mixBytes(&h, w->platforms.data(), sizeof w->platforms);
+    mixBytes(&h, w->aos.data(), sizeof w->aos);
+    mixBytes(&h, figure, sizeof *figure);
+    return h;
 }

@@ -64,6 +64,11 @@ void saveWorld(WorldSnapshot* snapshot);
 // success, -1 when the map cannot be allocated (the world is then unchanged).
 int restoreWorld(const WorldSnapshot* snapshot);
 
+// A digest (64-bit FNV-1a) of every field of a snapshot and of a figure
+// record: a change to the rules that moves anything in the world by the end
+// of a played life changes it.
+unsigned long long digestWorld(const WorldSnapshot* snapshot, const Figure* figure);
+
 // Resets for a new game: score, lives, level and the message. The session
 // resets its own part (menu cursor, hiscore rank, title scroller) beside it.
 void initVars0();

@@ -107,7 +107,7 @@ grep -q "more different block ids than characters" "$T/many.err" || fail "many: 
 
 # Build refuses what it cannot encode and leaves no file behind.
 if "$L" build "$T/unknown.txt" "$T/out.bin" 2>/dev/null; then fail "build of unknown.txt passed"; fi
-[ ! -e "$T/out.bin" ] && [ ! -e "$T/out.bin.tmp" ] || fail "build left a file"
+[ ! -e "$T/out.bin" ] && ! ls "$T"/out.bin.*tmp >/dev/null 2>&1 || fail "build left a file"
 
 # Dump refuses files that are not whole levels.
 printf '\001\000abc' > "$T/short.bin"

@@ -34,6 +34,26 @@ done <<'CASES'
 4|1 @t a4:16|436
 CASES
 
+# The other tone waves at A4 sound at the root (organ, the choir's "ah"
+# and the bell's inharmonic partials alike); the bell rings out (it is
+# never looped) while the others hold.
+peakHz() { sox "$1" -n remix - trim "$2" 0.5 stat -freq 2>&1 | awk 'NF == 2 && $1 + 0 > 50 && $2 + 0 > best { best = $2 + 0; hz = $1 } END { print hz }'; }
+while IFS='|' read -r wave lo hi; do
+    printf 'sample t %s range 3 vol 64 decay 0.5 sustain 0.8\npattern a rows 32\n1 @t a4:32\norder a\n' "$wave" > "$T/wave.mus"
+    build wave
+    hz=$(peakHz "$T/wave.wav" 0.2)
+    awk -v x="$hz" -v lo="$lo" -v hi="$hi" 'BEGIN { exit !(x >= lo && x <= hi) }' || fail "$wave peaks at $hz Hz, not $lo to $hi"
+    late=$(stat 'RMS     amp' "$T/wave.wav" trim 2.5 0.5)
+    case $wave in
+        bell) awk -v r="$late" 'BEGIN { exit !(r < 0.002) }' || fail "the bell still sounds after 2.5 s (RMS $late)" ;;
+        *) awk -v r="$late" 'BEGIN { exit !(r > 0.02) }' || fail "$wave does not hold (RMS $late after 2.5 s)" ;;
+    esac
+done <<'CASES'
+organ|430|442
+bell|430|442
+choir|430|442
+CASES
+
 # Length: 3 orders of 16 rows at speed 3, tempo 100 last 3.6 s; the pass
 # ends (libmodplug pads the last buffer and fades 0.1 s) and is not looped.
 cat > "$T/len.mus" <<'S'
@@ -66,7 +86,7 @@ while IFS='|' read -r line text; do
     if "$B/modc" "$T/bad.mus" "$T/bad.mod" 2>"$T/err" >/dev/null; then fail "accepted: $text"; fi
     grep -q "bad.mus:$line: " "$T/err" || fail "no line $line in the message for '$text': $(cat "$T/err")"
     [ "$(cat "$T/bad.mod")" = keep ] || fail "'$text' replaced the module"
-    [ ! -e "$T/bad.mod.tmp" ] || fail "'$text' left a temporary file"
+    ! ls "$T"/bad.mod.*tmp >/dev/null 2>&1 || fail "'$text' left a temporary file"
 done <<'CASES'
 1|sample a kazoo\n
 1|sample c4 sine\n

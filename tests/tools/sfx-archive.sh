@@ -16,9 +16,9 @@ NAMES="klonk krack aj blubb jipie chew knirk tada trdoor boink bat klack splash"
 
 # The largest absolute sample of a stretch of sox output, 0..1.
 peak() { sox "$@" stat 2>&1 | awk '/^Maximum amplitude/ { a = $3 } /^Minimum amplitude/ { b = -$3 } END { print (a > b ? a : b) }'; }
-# The ear's loudness in dB: the loudest 50 ms, deep rumble discounted.
+# Loudness in dB: the RMS of the loudest 50 ms.
 loud() {
-    sox "$1" -t dat - highpass -1 150 highpass -1 150 | awk -v r=22050 '
+    sox "$1" -t dat - | awk -v r=22050 '
         /^;/ { next }
         { x[n++] = $2 * $2 }
         END { w = int(0.05 * r); if (w > n) w = n

@@ -45,9 +45,9 @@ synth bright
 dull=$(stat 'Rough' "$T/dull.wav")
 bright=$(stat 'Rough' "$T/bright.wav")
 awk -v d="$dull" -v b="$bright" 'BEGIN { exit !(d < 2500 && b > 5300) }' || fail "filters: low pass at $dull Hz, high pass at $bright Hz"
-# Steady noise: the RMS of the whole file, rumble discounted, is about its
-# loudness; within 1.5 dB counts as even.
-loud() { stat 'RMS     amp' "$1" highpass -1 150 highpass -1 150; }
+# Steady noise: the RMS of the whole file is about its loudness; within
+# 1.5 dB counts as even.
+loud() { stat 'RMS     amp' "$1"; }
 awk -v a="$(loud "$T/dull.wav")" -v b="$(loud "$T/bright.wav")" 'BEGIN { exit !(a / b > 0.84 && a / b < 1.19) }' || fail "levelling: RMS $(loud "$T/dull.wav") against $(loud "$T/bright.wav")"
 
 # Broken recipes: each stops with the file and line, and neither replaces
@@ -58,7 +58,7 @@ while IFS='|' read -r line text; do
     if "$B/sfxsynth" "$T/bad.sfx" "$T/bad.wav" 2>"$T/err"; then fail "accepted: $text"; fi
     grep -q "bad.sfx:$line: " "$T/err" || fail "no line $line in the message for '$text': $(cat "$T/err")"
     [ "$(cat "$T/bad.wav")" = keep ] || fail "'$text' replaced the output"
-    [ ! -e "$T/bad.wav.tmp" ] || fail "'$text' left a temporary file"
+    ! ls "$T"/bad.wav.*tmp >/dev/null 2>&1 || fail "'$text' left a temporary file"
 done <<'CASES'
 1|hold 0.1\n
 2|voice sine\n  wobble 3\n

@@ -96,7 +96,7 @@ inline bool startLevel(const char* tool, const char* arg) {
     initLife();
     if (endsWith(arg, ".bin")) {
         long size = 0;
-        unsigned char* bytes = loadBINFile(arg, &size);
+        unsigned char* bytes = loadBINFile(arg, &size, LEVEL_MAX_BYTES);
         const int result = bytes ? loadLevelData(bytes, size) : -1;
         std::free(bytes);
         if (result == 0) return true;
@@ -108,7 +108,10 @@ inline bool startLevel(const char* tool, const char* arg) {
         return false;
     }
     openArchives();
-    const int result = loadLevel(arg);
+    long size = 0;
+    unsigned char* bytes = loadZDAFile(ZDA_MAPS, arg, "bin", &size);
+    const int result = bytes ? loadLevelData(bytes, size) : -1;
+    std::free(bytes);
     closeArchives();
     if (result == 0) return true;
     std::fprintf(stderr, "%s: cannot load %s from ./data/maps.zda\n", tool, arg);

@@ -4,12 +4,15 @@
 //                                         enlarged and labelled with their ids
 //   gfxgen mockup BLOCKS BACK FONTBIG OUT a made-up game screen, to judge how
 //                                         the pieces read together
+//   gfxgen icon BLOCKS SIZE OUT.png       the desktop icon, SIZE pixels square
 #include "art.h"
 #include "fonts.h"
+#include "icon.h"
 #include "scenes.h"
 #include "sheet.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -146,8 +149,10 @@ int main(int argc, char** argv) {
     if (argc == 4 && strcmp(argv[1], "build") == 0) return build(argv[2], argv[3]);
     if (argc == 5 && strcmp(argv[1], "sheet") == 0) return contactSheet(argv[2], argv[3], argv[4]);
     if (argc == 6 && strcmp(argv[1], "mockup") == 0) return mockup(argv[2], argv[3], argv[4], argv[5]);
+    if (argc == 5 && strcmp(argv[1], "icon") == 0) return writeIcon(argv[2], atoi(argv[3]), argv[4]);
     fprintf(stderr,
             "usage: gfxgen build ASSETDIR OUTDIR\n       gfxgen sheet BLOCKS.bmp FONT.bmp OUT.bmp\n"
-            "       gfxgen mockup BLOCKS.bmp BACK.bmp FONTBIG.bmp OUT.bmp\n");
+            "       gfxgen mockup BLOCKS.bmp BACK.bmp FONTBIG.bmp OUT.bmp\n"
+            "       gfxgen icon BLOCKS.bmp SIZE OUT.png\n");
     return 1;
 }

@@ -46,6 +46,10 @@ bool buildBlocks(const ArtSet& art, Image& out, std::string& err) {
         if (!*end) put(sheet, (int)id, img, "tiles.txt");
     }
     drawScenery(sheet);
+    drawHedges(sheet);
+    drawTemple(sheet);
+    drawRoots(sheet);
+    drawPipes(sheet);
     drawEffects(sheet);
     drawIceCaves(sheet);
     drawVaults(sheet);

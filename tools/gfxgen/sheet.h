@@ -25,6 +25,11 @@ const Image& cell(Sheet& sheet, int id);
 
 // Scenery, water and the level's furniture drawn by program (scenery.cpp).
 void drawScenery(Sheet& sheet);
+// The passable backdrops of the levels' looks, one file each.
+void drawHedges(Sheet& sheet);  // hedges.cpp: the hedge garden
+void drawTemple(Sheet& sheet);  // temple.cpp: the temple ruins
+void drawRoots(Sheet& sheet);   // roots.cpp: the woods
+void drawPipes(Sheet& sheet);   // pipes.cpp: the works
 // Block frames, deaths and the explosion, made from the cells they animate (effects.cpp).
 void drawEffects(Sheet& sheet);
 

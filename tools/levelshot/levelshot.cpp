@@ -12,11 +12,11 @@
 #include <iterator>
 #include <string>
 
-#include "app/app.h"
 #include "gfx/blocks.h"
 #include "gfx/image.h"
 #include "gfx/video.h"
 #include "res/zda.h"
+#include "view/frame.h"
 #include "view/tiles.h"
 #include "world/map.h"
 #include "world/state.h"

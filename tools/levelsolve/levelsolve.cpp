@@ -33,7 +33,6 @@
 
 namespace {
 
-constexpr int RING = 41;  // the ring's block id
 
 struct Goal {
     enum Kind { X, AT, RINGS, DOOR } kind;

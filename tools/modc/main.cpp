@@ -12,13 +12,15 @@
 #include <cstdlib>
 #include <string>
 
+static constexpr long SCORE_MAX_BYTES = 1L << 20;   // a score is a page of text
+
 int main(int argc, char** argv) {
     if (argc != 3) {
         fprintf(stderr, "usage: modc SCORE OUT.mod\n");
         return 1;
     }
     long size = 0;
-    unsigned char* score = loadBINFile(argv[1], &size);
+    unsigned char* score = loadBINFile(argv[1], &size, SCORE_MAX_BYTES);
     if (!score) {
         fprintf(stderr, "modc: cannot read %s\n", argv[1]);
         return 1;

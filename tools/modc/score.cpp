@@ -1,7 +1,7 @@
 // The score language, line by line (a word starting with '#' starts a comment):
 //   title TEXT                 song name stored in the module
 //   speed N / tempo N          ticks per row (1..31), beats per minute (33..255)
-//   sample NAME WAVE KEY VALUE...   sine tri saw square pulse | kick snare hat
+//   sample NAME WAVE KEY VALUE...   sine tri saw square pulse organ choir bell | kick snare hat
 //   def NAME TOKENS            a phrase; $NAME plays it, $NAME^5 / $NAME^-2 transposed
 //   pattern NAME [rows N]      then channel lines "1 TOKENS" .. "4 TOKENS"
 //   order NAME...              patterns in playing order; the song ends after the last
@@ -102,7 +102,7 @@ constexpr int periods[MOD_NOTES] = {
 Wave waveNamed(int line, const std::string& s) {
     static const std::map<std::string, Wave> waves = {
         {"sine", Wave::Sine}, {"tri", Wave::Triangle}, {"saw", Wave::Saw}, {"square", Wave::Square},
-        {"pulse", Wave::Pulse}, {"kick", Wave::Kick}, {"snare", Wave::Snare}, {"hat", Wave::Hat},
+        {"pulse", Wave::Pulse}, {"organ", Wave::Organ}, {"choir", Wave::Choir}, {"bell", Wave::Bell}, {"kick", Wave::Kick}, {"snare", Wave::Snare}, {"hat", Wave::Hat},
     };
     auto it = waves.find(s);
     if (it == waves.end()) fail(line, "unknown wave '" + s + "'");

@@ -13,7 +13,9 @@ constexpr int MOD_ORDERS = 128;
 constexpr int MOD_PATTERNS = 64;
 constexpr int MOD_NOTES = 36;                 // C-1 .. B-3
 
-enum class Wave { Sine, Triangle, Saw, Square, Pulse, Kick, Snare, Hat };
+// Organ: drawbar harmonics; choir: a sung "ah", harmonics shaped by the
+// vowel's formants; bell: inharmonic partials ringing out, never looped.
+enum class Wave { Sine, Triangle, Saw, Square, Pulse, Organ, Choir, Bell, Kick, Snare, Hat };
 
 // A sample as the score declares it. Times are seconds at the sample's
 // middle octave; levels run 0..1.

@@ -16,9 +16,24 @@ constexpr double PAULA_CLOCK = 3546895.0;          // PAL, periods to Hz
 constexpr double PI = 3.14159265358979323846;
 constexpr int MAX_BYTES = 65535 * 2;
 
+// Gain of a sung "ah" at f Hz: three formant resonances.
+double formants(double f) {
+    static const double centre[3] = {750, 1150, 2700}, width[3] = {120, 160, 260}, gain[3] = {1, 0.55, 0.3};
+    double g = 0.04;
+    for (int k = 0; k < 3; k++) {
+        double x = (f - centre[k]) / width[k];
+        g += gain[k] / (1 + x * x);
+    }
+    return g;
+}
+
 // Amplitude of harmonic h in the wave's sine series (phase offsets aside).
 double harmonic(const SampleDef& s, int h) {
+    static const double drawbars[9] = {0, 1, 0.7, 0.5, 0.45, 0, 0.25, 0, 0.3};
+    double root = 261.63 * std::pow(2.0, s.range - 3);   // Hz of tracker C-2
     switch (s.wave) {
+        case Wave::Organ: return h < 9 ? drawbars[h] : 0.0;
+        case Wave::Choir: return formants(root * h) / h + 0.4 / (h * h);
         case Wave::Sine: return h == 1 ? 1.0 : 0.0;
         case Wave::Triangle: return h % 2 ? ((h / 2) % 2 ? -1.0 : 1.0) / (h * h) : 0.0;
         case Wave::Saw: return 1.0 / h;
@@ -82,6 +97,25 @@ std::vector<double> tone(const SampleDef& s, int& loopStart, int& loopLength) {
     return out;
 }
 
+// Partials of a struck bar: the higher ones die sooner.
+std::vector<double> bell(const SampleDef& s) {
+    static const double ratio[5] = {1, 2, 2.76, 4.07, 5.4}, gain[5] = {1, 0.55, 0.4, 0.22, 0.15};
+    double rate = PAULA_CLOCK / notePeriod(12);
+    double root = rate / (256 >> s.range);
+    long total = (long)std::ceil((s.attack + s.decay) * rate);
+    if (total > MAX_BYTES) throw ScoreError{s.line, "sample " + s.name + " needs " + std::to_string(total) + " bytes, more than a module holds"};
+    std::vector<double> out(total);
+    for (long i = 0; i < total; i++) {
+        double t = i / rate, v = 0;
+        for (int k = 0; k < 5; k++) {
+            if (root * ratio[k] >= rate / 2) break;
+            v += gain[k] * std::sin(2 * PI * root * ratio[k] * t) * std::exp(-5.0 * t * (1 + 0.7 * (ratio[k] - 1)) / s.decay);
+        }
+        out[i] = v * (t < s.attack ? t / s.attack : 1.0);
+    }
+    return out;
+}
+
 std::vector<double> drum(const SampleDef& s) {
     double rate = PAULA_CLOCK / notePeriod(DRUM_NOTE);
     long total = (long)(s.decay * rate);
@@ -121,7 +155,7 @@ std::vector<double> drum(const SampleDef& s) {
 
 SampleData synthesize(const SampleDef& def) {
     SampleData sd;
-    std::vector<double> v = isDrum(def) ? drum(def) : tone(def, sd.loopStart, sd.loopLength);
+    std::vector<double> v = isDrum(def) ? drum(def) : def.wave == Wave::Bell ? bell(def) : tone(def, sd.loopStart, sd.loopLength);
     if (v.size() % 2) v.push_back(0);
     if (sd.loopLength == 0) {
         // A one-shot fades to silence over its last tenth so it never clicks.

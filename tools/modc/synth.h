@@ -13,6 +13,7 @@ struct SampleData {
 
 // Tones: one cycle is 256 >> range bytes, so tracker C-2 sounds at
 // C of octave range + 1, with an attack and decay ahead of a loop of whole
-// cycles at the sustain level. Drums: one-shots synthesized at the rate
+// cycles at the sustain level. Bells: one-shots of inharmonic partials
+// rooted where a tone's C-2 is. Drums: one-shots synthesized at the rate
 // they play at on C-3. Throws ScoreError when the sample would not fit.
 SampleData synthesize(const SampleDef& def);

@@ -3,8 +3,10 @@
 // linear resampling, no looping) and writes one pass as a WAV file.
 //   modrender IN.mod OUT.wav
 //   modrender OUTDIR        every module of ./data/music.zda to OUTDIR/NAME.wav
+//   modrender --figures     a table of figures for every module of the archive
 // Prints each file's length in seconds.
 #include "../common/wav_file.h"
+#include "figures.h"
 #include "res/files.h"
 #include "res/safefile.h"
 #include "res/zda.h"
@@ -12,18 +14,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <cstdlib>
 #include <libmodplug/modplug.h>
 #include <string>
 #include <vector>
 
-namespace {
-
-constexpr int RATE = 22050;
 constexpr long MAX_SECONDS = 20 * 60;   // a pass that never ends is a broken module
 
-// The whole pass as interleaved 16-bit stereo, or false if libmodplug
-// refuses the data or the pass does not end.
 bool render(const unsigned char* data, long size, std::vector<unsigned char>& pcm) {
     ModPlug_Settings s;
     ModPlug_GetSettings(&s);
@@ -43,6 +41,39 @@ bool render(const unsigned char* data, long size, std::vector<unsigned char>& pc
     ModPlug_Unload(m);
     return n == 0;
 }
+
+bool forEachModule(const std::function<bool(const std::string&, const unsigned char*, long)>& visit) {
+    openArchives();
+    const unsigned char* h = zda_full_header[ZDA_MUSIC];
+    if (!h) {
+        fprintf(stderr, "modrender: cannot read ./data/music.zda\n");
+        return false;
+    }
+    long count = (long)(h[4] | h[5] << 8 | h[6] << 16 | (uint32_t)h[7] << 24);
+    int failed = 0, visited = 0;
+    for (long i = 0; i < count; i++) {
+        char name[ZDA_NAME_SIZE];
+        memcpy(name, h + ZDA_PREFIX_SIZE + ZDA_RECORD_SIZE * i, ZDA_NAME_SIZE);
+        name[ZDA_NAME_SIZE - 1] = 0;
+        std::string entry = name;
+        if (entry.size() < 5 || entry.compare(entry.size() - 4, 4, ".mod") != 0) continue;
+        long size = 0;
+        unsigned char* data = uncompressZDA(ZDA_MUSIC, name, &size);
+        if (!data) {
+            fprintf(stderr, "modrender: cannot read %s from music.zda\n", name);
+            failed++;
+            continue;
+        }
+        if (!visit(entry.substr(0, entry.size() - 4), data, size)) failed++;
+        free(data);
+        visited++;
+    }
+    closeArchives();
+    if (visited == 0) fprintf(stderr, "modrender: music.zda holds no modules\n");
+    return failed == 0 && visited > 0;
+}
+
+namespace {
 
 bool writeWav(const std::string& path, const std::vector<unsigned char>& pcm) {
     std::vector<unsigned char> out = wavHeader(2, RATE, (uint32_t)pcm.size());
@@ -66,7 +97,7 @@ bool renderTo(const std::string& name, const unsigned char* data, long size, con
 
 int renderFile(const char* in, const char* out) {
     long size = 0;
-    unsigned char* data = loadBINFile(in, &size);
+    unsigned char* data = loadBINFile(in, &size, ZDA_MAX_USIZE);
     if (!data) {
         fprintf(stderr, "modrender: cannot read %s\n", in);
         return 1;
@@ -77,41 +108,17 @@ int renderFile(const char* in, const char* out) {
 }
 
 int renderArchive(const std::string& dir) {
-    openArchives();
-    const unsigned char* h = zda_full_header[ZDA_MUSIC];
-    if (!h) {
-        fprintf(stderr, "modrender: cannot read ./data/music.zda\n");
-        return 1;
-    }
-    long count = (long)(h[4] | h[5] << 8 | h[6] << 16 | (uint32_t)h[7] << 24);
-    int failed = 0, rendered = 0;
-    for (long i = 0; i < count; i++) {
-        char name[ZDA_NAME_SIZE];
-        memcpy(name, h + ZDA_PREFIX_SIZE + ZDA_RECORD_SIZE * i, ZDA_NAME_SIZE);
-        name[ZDA_NAME_SIZE - 1] = 0;
-        std::string entry = name;
-        if (entry.size() < 5 || entry.compare(entry.size() - 4, 4, ".mod") != 0) continue;
-        long size = 0;
-        unsigned char* data = uncompressZDA(ZDA_MUSIC, name, &size);
-        if (!data) {
-            fprintf(stderr, "modrender: cannot read %s from music.zda\n", name);
-            failed++;
-            continue;
-        }
-        if (!renderTo(entry, data, size, dir + "/" + entry.substr(0, entry.size() - 4) + ".wav")) failed++;
-        free(data);
-        rendered++;
-    }
-    closeArchives();
-    if (rendered == 0) fprintf(stderr, "modrender: music.zda holds no modules\n");
-    return failed || rendered == 0 ? 1 : 0;
+    return forEachModule([&dir](const std::string& name, const unsigned char* data, long size) {
+        return renderTo(name, data, size, dir + "/" + name + ".wav");
+    }) ? 0 : 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc == 3) return renderFile(argv[1], argv[2]);
+    if (argc == 2 && std::string(argv[1]) == "--figures") return printFigures();
     if (argc == 2) return renderArchive(argv[1]);
-    fprintf(stderr, "usage: modrender IN.mod OUT.wav\n       modrender OUTDIR\n");
+    fprintf(stderr, "usage: modrender IN.mod OUT.wav\n       modrender OUTDIR\n       modrender --figures\n");
     return 1;
 }

@@ -1,13 +1,23 @@
 // replay: plays one life of a level with recorded inputs and prints how it
 // ended, running the same frame of play as the game.
-//   replay [--trace] LEVEL REPLAY.txt
-// LEVEL is a level file (.bin) or a level name of ./data/maps.zda. A replay
+//   replay [--trace] [--digest] [--stats] LEVEL REPLAY.txt
+// LEVEL is a level file (.bin) or a level name of data/maps.zda: the one of
+// the working directory, else the one beside this program (the build tree),
+// else the installed one (PREFIX/share/games/glimb3). A replay
 // holds one line per span: the held keys as letters (L left, R right,
 // J jump, D down, U up, or - for none) and a frame count, e.g. "RJ 12";
 // lines starting with # are comments. Exit status 0 when the figure made
 // it to the open door, 1 otherwise (also on bad arguments or files).
+// --digest adds a line "world=<16 hex digits>" after the result: the digest
+// of the world and the figure at the end of the life, which a proof pins.
+// --stats adds a line after those: the frames played, the straight-run
+// ratio (frames over eight per column up to the door: a figure walking
+// right at 2 pixels a frame without a stop scores 1.00) and the lowest air.
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "../common/replay_file.h"
@@ -25,9 +35,26 @@ void trace(int frame, const Figure& f) {
                 f.y, f.dy, f.sprite, stars, timeLeft, airLeft);
 }
 
+// What --stats reports about the life played.
+struct Stats {
+    int frames = 0;
+    int lowestAir = FULL_AIR;
+};
+
+void printStats(const Stats& st, int doorColumn) {
+    std::printf("stats frames=%d door-column=%d", st.frames, doorColumn);
+    if (doorColumn > 0) {
+        // Hundredths, rounded: integer figures stay the same on every machine.
+        const long ratio = (st.frames * 100L + doorColumn * 4) / (doorColumn * 8L);
+        std::printf(" straight-run=%ld.%02ld", ratio / 100, ratio % 100);
+    }
+    std::printf(" lowest-air=%d\n", st.lowestAir);
+}
+
 // Plays the spans; prints the result line and returns the exit status.
-int play(const std::vector<Span>& spans, bool tracing) {
-    Figure fig{};
+int playLife(const std::vector<Span>& spans, bool tracing, Figure* result, Stats* st) {
+    Figure& fig = *result;
+    fig = {};
     placeLife(&fig);
     int left = 0, right = 0, jump = 0, crawl = 0, space = 0;
     int frame = 0;
@@ -37,6 +64,8 @@ int play(const std::vector<Span>& spans, bool tracing) {
             heldKeysToFlags(span.held, &left, &right, &jump, &crawl, &space);
             playFrame(&fig, left, right, jump, crawl);
             if (tracing) trace(frame, fig);
+            st->frames = frame;
+            if (airLeft < st->lowestAir) st->lowestAir = airLeft;
             if (haveMadeit(&fig)) {
                 std::printf("result=made-it frames=%d score=%d rings-left=%d\n", frame, score, stars);
                 return 0;
@@ -55,19 +84,64 @@ int play(const std::vector<Span>& spans, bool tracing) {
     return 1;
 }
 
+void printDigest(const Figure& fig) {
+    WorldSnapshot world;
+    saveWorld(&world);
+    std::printf("world=%016llx\n", digestWorld(&world, &fig));
+}
+
+// The archives are read from ./data: when the working directory has none,
+// play from the first directory that has. False when none has.
+bool findArchives() {
+    if (access("data/maps.zda", R_OK) == 0) return true;
+    char exe[4096];
+    const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+    if (n <= 0) return false;
+    exe[n] = '\0';
+    std::string dir(exe);
+    dir.resize(dir.find_last_of('/'));
+    // Built: build/replay beside build/data. Installed: PREFIX/lib/games/glimb3/replay.
+    for (const std::string& base : {dir, dir + "/../../../share/games/glimb3"}) {
+        if (access((base + "/data/maps.zda").c_str(), R_OK) == 0) return chdir(base.c_str()) == 0;
+    }
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool tracing = argc > 1 && std::strcmp(argv[1], "--trace") == 0;
-    if (argc != (tracing ? 4 : 3)) {
-        std::fprintf(stderr, "usage: replay [--trace] LEVEL REPLAY.txt\n"
-                             "  LEVEL: a level file (.bin) or a level name of ./data/maps.zda\n");
+    bool tracing = false, digest = false, stats = false;
+    int arg = 1;
+    for (; arg < argc && std::strncmp(argv[arg], "--", 2) == 0; arg++) {
+        if (std::strcmp(argv[arg], "--trace") == 0) {
+            tracing = true;
+        } else if (std::strcmp(argv[arg], "--digest") == 0) {
+            digest = true;
+        } else if (std::strcmp(argv[arg], "--stats") == 0) {
+            stats = true;
+        } else {
+            break;
+        }
+    }
+    if (argc - arg != 2) {
+        std::fprintf(stderr, "usage: replay [--trace] [--digest] [--stats] LEVEL REPLAY.txt\n"
+                             "  LEVEL: a level file (.bin) or a level name of data/maps.zda\n");
         return 1;
     }
     std::vector<Span> spans;
-    if (!readReplay("replay", argv[tracing ? 3 : 2], &spans)) return 1;
-    if (!startLevel("replay", argv[tracing ? 2 : 1])) return 1;
-    const int status = play(spans, tracing);
+    if (!readReplay("replay", argv[arg + 1], &spans)) return 1;
+    const char* level = argv[arg];
+    if (!endsWith(level, ".bin") && !findArchives()) {
+        std::fprintf(stderr, "replay: no data/maps.zda in the working directory, beside the program or installed\n");
+        return 1;
+    }
+    if (!startLevel("replay", level)) return 1;
+    const int doorColumn = door < 0 ? -1 : door / MAP_ROWS;
+    Figure fig;
+    Stats st;
+    const int status = playLife(spans, tracing, &fig, &st);
+    if (digest) printDigest(fig);
+    if (stats) printStats(st, doorColumn);
     freeMap();
     return status;
 }

@@ -169,40 +169,53 @@ std::vector<float> render(const Recipe& r) {
 }
 
 double loudness(const std::vector<float>& s) {
-    // Two high-pass poles: the ear hears a deep thump as quieter than a
-    // click of the same energy.
-    OnePole a, b;
     std::vector<double> sum(s.size() + 1, 0.0);
-    for (size_t n = 0; n < s.size(); n++) {
-        double x = s[n];
-        x -= a.low(x, WEIGHT_HZ);
-        x -= b.low(x, WEIGHT_HZ);
-        sum[n + 1] = sum[n] + x * x;
-    }
+    for (size_t n = 0; n < s.size(); n++) sum[n + 1] = sum[n] + (double)s[n] * s[n];
     size_t w = std::min(s.size(), (size_t)(LOUDNESS_WINDOW * RATE));
     double most = 0;
     for (size_t n = w; n <= s.size() && w > 0; n++) most = std::max(most, sum[n] - sum[n - w]);
     return w ? std::sqrt(most / w) : 0.0;
 }
 
+namespace {
+
+// Noise has rare tall spikes and a thump a tall first swing; rounding
+// them off lets every effect sit as loud as a steady tone without clipping.
+double roundOff(double x) {
+    double a = std::abs(x);
+    return a > KNEE ? std::copysign(KNEE + (1.0 - KNEE) * std::tanh((a - KNEE) / (1.0 - KNEE)), x) : x;
+}
+
+std::vector<float> driven(const std::vector<float>& s, double gain) {
+    std::vector<float> out(s.size());
+    for (size_t n = 0; n < s.size(); n++) out[n] = (float)roundOff(s[n] * gain);
+    return out;
+}
+
+}  // namespace
+
 double level(std::vector<float>& s) {
-    double peak = 0, loud = loudness(s);
+    double peak = 0;
     for (float x : s) peak = std::max(peak, (double)std::abs(x));
-    double gain = loud > 0 ? LOUDNESS / loud : 0.0, held = 0;
-    if (peak * gain > DRIVE) {
-        held = 20.0 * std::log10(peak * gain / DRIVE);
-        gain = DRIVE / peak;
+    double loud = loudness(s);
+    if (loud <= 0) return 0.0;
+    // The rounding off takes loudness away, so search for the gain that
+    // lands on LOUDNESS after it; loudness rises with the gain.
+    double lo = 0, hi = DRIVE / peak;
+    if (loudness(driven(s, hi)) >= LOUDNESS) {
+        for (int i = 0; i < 40; i++) {
+            double mid = 0.5 * (lo + hi);
+            (loudness(driven(s, mid)) < LOUDNESS ? lo : hi) = mid;
+        }
     }
+    std::vector<float> out = driven(s, hi);
+    double held = std::max(0.0, 20.0 * std::log10(LOUDNESS / loudness(out)));
     size_t fade = std::min((size_t)(FADE_SECONDS * RATE), s.size() / 4);
-    for (size_t n = 0; n < s.size(); n++) {
-        double g = gain;
-        size_t edge = std::min(n, s.size() - 1 - n);
-        if (edge < fade) g *= 0.5 - 0.5 * std::cos(PI * edge / fade);
-        double x = s[n] * g, a = std::abs(x);
-        // Noise has rare tall spikes; rounding them off lets it sit as loud
-        // as a tone without clipping.
-        if (a > KNEE) x = std::copysign(KNEE + (1.0 - KNEE) * std::tanh((a - KNEE) / (1.0 - KNEE)), x);
-        s[n] = (float)x;
+    for (size_t n = 0; n < fade; n++) {
+        double g = 0.5 - 0.5 * std::cos(PI * n / fade);
+        out[n] *= (float)g;
+        out[s.size() - 1 - n] *= (float)g;
     }
-    return held;
+    s = out;
+    return held < 0.01 ? 0.0 : held;
 }

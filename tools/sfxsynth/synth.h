@@ -7,17 +7,19 @@
 
 constexpr int RATE = 22050;                 // samples per second, mono
 constexpr double FADE_SECONDS = 0.005;      // raised-cosine fade at each end
-constexpr double LOUDNESS = 0.2;            // weighted short-term RMS every effect gets (-14 dBFS)
-constexpr double KNEE = 0.7;                // peaks above this are rounded off smoothly ...
-constexpr double DRIVE = 1.4;               // ... up to this much before the gain; the round-off stays below 1
+// Effects play at a sixth of the music's volume by default (15 % against
+// 100 %), so they leave here hot enough to stand level with the music.
+constexpr double LOUDNESS = 0.4;            // short-term RMS every effect gets (-8 dBFS)
+constexpr double KNEE = 0.6;                // peaks above this are rounded off smoothly ...
+constexpr double DRIVE = 3.0;               // ... up to this much; the round-off stays below 1
 constexpr double LOUDNESS_WINDOW = 0.05;    // seconds over which loudness is measured
-constexpr double WEIGHT_HZ = 150;           // rumble below this counts less towards loudness
 
 // All voices of the recipe mixed, unscaled; as long as the longest voice.
 std::vector<float> render(const Recipe& r);
-// The loudest weighted RMS over any window of the samples.
+// The loudest RMS over any window of the samples.
 double loudness(const std::vector<float>& s);
-// Scales the samples to LOUDNESS, or lower when the peak would pass
-// DRIVE, rounds off peaks above KNEE and fades both ends. Returns the gain
-// in dB by which the peak held the effect below LOUDNESS (0 when it did not).
+// Scales the samples so that, once peaks above KNEE are rounded off, they
+// measure LOUDNESS, unless the peak would pass DRIVE first; fades both
+// ends. Returns the dB by which the peak held the effect below LOUDNESS
+// (0 when it did not).
 double level(std::vector<float>& s);

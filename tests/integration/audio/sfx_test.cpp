@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "audio/music.h"
+#include "audio/wavcheck.h"
 #include "res/zda.h"
 #include "integration/audio/device.h"
 #include "tmpdir.h"
@@ -19,13 +20,13 @@ namespace {
 using Entries = std::vector<std::pair<std::string, fixture::Bytes>>;
 
 // All thirteen effects, one second each; `skip` leaves one out and
-// `broken` replaces one with bytes that are not a WAV.
-Entries effects(int skip = -1, int broken = -1) {
+// `broken` replaces one with brokenBytes.
+Entries effects(int skip = -1, int broken = -1, const fixture::Bytes& brokenBytes = fixture::Bytes(500, 0x33)) {
     Entries e;
     for (int id = 0; id < SFX_COUNT; id++) {
         if (id == skip) continue;
         fixture::Bytes wav = fixture::tinyWav(1.0);
-        if (id == broken) wav.assign(500, 0x33);
+        if (id == broken) wav = brokenBytes;
         e.push_back({std::string(snd_name[id]) + ".wav", wav});
     }
     return e;
@@ -76,6 +77,51 @@ TEST_F(Effects, AMissingOrBrokenEffectEndsTheProgram) {
             },
             ::testing::ExitedWithCode(1), c.message);
     }
+}
+
+// Headers that crash SDL's converter or hang the mixer's AIFF reader.
+TEST_F(Effects, EffectHeadersTheMixerCannotTakeEndTheProgramWithItsMessage) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    fixture::Bytes rate1 = fixture::tinyWav(0.1);
+    rate1[24] = 1;
+    rate1[25] = rate1[26] = rate1[27] = 0;
+    const char* aiff = "FORM\x05\x00\x00\x00" "AIFF\x00";
+    for (const fixture::Bytes& bytes : {rate1, fixture::Bytes(aiff, aiff + 13)}) {
+        EXPECT_EXIT(
+            {
+                fixture::packArchive("sound", effects(-1, SFX_CHEW, bytes));
+                openArchives();
+                openDevice();
+                useSound = 1;
+                loadSFX();
+                exit(0);
+            },
+            ::testing::ExitedWithCode(1), "^Unable to load sound$");
+    }
+}
+
+// The other side of the check: whatever rate, channels and bits it lets
+// through, the mixer loads (the converter is what crashed on bad rates).
+TEST(EffectCheck, EveryFormatItPassesTheMixerLoads) {
+    openDevice();
+    int loaded = 0;
+    for (int channels = 1; channels <= 2; channels++) {
+        for (int bits : {8, 16}) {
+            for (int rate = WAV_MIN_RATE; rate <= WAV_MAX_RATE; rate += 7) {
+                fixture::Bytes w = fixture::tinyWav(0.004, rate);
+                w[22] = (unsigned char)channels;
+                w[34] = (unsigned char)bits;
+                ASSERT_EQ(isEffectWav(w.data(), (long)w.size()), 1) << rate;
+                SDL_RWops* rw = SDL_RWFromMem(w.data(), (int)w.size());
+                Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);
+                ASSERT_NE(chunk, nullptr) << rate << " Hz " << channels << " ch " << bits << " bits";
+                Mix_FreeChunk(chunk);
+                loaded++;
+            }
+        }
+    }
+    EXPECT_EQ(loaded, 4 * ((WAV_MAX_RATE - WAV_MIN_RATE) / 7 + 1));
+    closeDevice();
 }
 
 TEST(Device, MusicStaysSilentOnADeviceOfAnotherFormat) {

@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "app/app.h"
-#include "app/clock.h"
 #include "audio/music.h"
 #include "audio/sound.h"
+#include "sys/clock.h"
 #include "fakeclock.h"
 #include "flow/session.h"
 #include "gfx/blocks.h"

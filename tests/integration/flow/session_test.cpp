@@ -303,7 +303,7 @@ TEST_F(Session, TestLevelEndsTheSessionAtTheOpenExit) {
 TEST_F(Session, LevelCompleteAddsBothBonusesAndOneLifeOnTime) {
     initBlocks();
     level = 1;
-    ASSERT_EQ(loadLevel(levelNames[1]), 0);
+    ASSERT_EQ(loadLevelFile(levelNames[1]), 0);
     score = 180;
     timeLeft = 120 * 60;
     lives = 5;
@@ -337,7 +337,7 @@ TEST_F(Session, LevelCompleteAddsBothBonusesAndOneLifeOnTime) {
 TEST_F(Session, LevelCompleteAtTheScoreLimitAwardsNoLife) {
     initBlocks();
     level = 10;
-    ASSERT_EQ(loadLevel(levelNames[10]), 0);
+    ASSERT_EQ(loadLevelFile(levelNames[10]), 0);
     score = SCORE_MAX - 1;
     timeLeft = 30 * 60;
     lives = 3;
@@ -348,6 +348,27 @@ TEST_F(Session, LevelCompleteAtTheScoreLimitAwardsNoLife) {
     EXPECT_EQ(lives, 3);
     EXPECT_EQ(d.sounds, (std::vector<int>{SFX_JIPIE}));
     stopMusic(music);
+}
+
+// The session picks the level's file: a name from the maps archive, the
+// test level from disk, where an empty file counts as missing.
+TEST_F(Session, LevelFilesComeFromTheMapsArchiveOrTheTestFile) {
+    for (const char* name : levelNames) {
+        ASSERT_EQ(loadLevelFile(name), 0) << name;
+        EXPECT_GE(mapLength, 1) << name;
+    }
+    EXPECT_EQ(loadLevelFile("glimb399"), -1);
+    EXPECT_EQ(loadLevelFile(nullptr), -1);
+    std::filesystem::create_directory("maps");
+    std::ofstream(TEST_LEVEL, std::ios::binary).close();
+    EXPECT_EQ(loadLevelFile(nullptr), -1);
+    std::vector<unsigned char> bytes(2 + MAP_ROWS * 25, 0);
+    bytes[0] = 24;                   // 25 columns
+    bytes[2 + 4 * MAP_ROWS + 10] = 65;  // the start marker in column 4
+    std::ofstream(TEST_LEVEL, std::ios::binary).write((const char*)bytes.data(), (long)bytes.size());
+    ASSERT_EQ(loadLevelFile(nullptr), 0);
+    EXPECT_EQ(mapLength, 25);
+    EXPECT_EQ(startx, 64);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/app.h"
 #include "fakeclock.h"
 #include "input/input.h"
@@ -47,6 +49,54 @@ TEST_F(SdlQueue, PushedEventsReachTheLogicalKeys) {
     checkInput();
     EXPECT_EQ(done, 1);
     EXPECT_EQ(lastKeyTyped, 0);
+}
+
+// A worn stick sends small values around the centre all the time; they
+// must not let go of what the D-pad or the keys hold.
+TEST_F(SdlQueue, DriftingStickReleasesOnlyWhatItPressed) {
+    struct Case {
+        const char* what;
+        std::vector<SDL_Event> before;
+        std::vector<SDL_Event> drift;
+        int held, typed;
+    };
+    const Case cases[] = {
+        {"right key, horizontal drift", {keyDown(SDLK_RIGHT)}, {axis(0, 1200), axis(0, -900)}, HELD_RIGHT, 0},
+        {"down key, vertical drift", {keyDown(SDLK_DOWN)}, {axis(1, 300)}, HELD_DOWN, 0},
+        {"hat right and down, both axes at rest", {hat(SDL_HAT_RIGHTDOWN)}, {axis(0, 0), axis(1, 0)},
+         HELD_RIGHT | HELD_DOWN, 0},
+        {"stick right, the other axis drifts", {axis(0, 32767)}, {axis(1, 500)}, HELD_RIGHT, 0},
+        {"stick right then centred lets go of right", {axis(0, 32767)}, {axis(0, 100)}, 0, HELD_RIGHT},
+        {"stick down then centred with the down key held before", {keyDown(SDLK_DOWN), axis(1, 32767)},
+         {axis(1, 0)}, 0, HELD_DOWN},
+        {"stick up takes over the down key; centred lets go of up only", {keyDown(SDLK_DOWN), axis(1, -32768)},
+         {axis(1, 0)}, 0, HELD_UP},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        lastKey = 0;
+        for (const SDL_Event& e : c.before) push(e);
+        checkInput();
+        for (const SDL_Event& e : c.drift) push(e);
+        checkInput();
+        EXPECT_EQ(lastKey, c.held);
+        EXPECT_EQ(lastKeyTyped, c.typed);
+        push(axis(0, 0));   // the next case starts with the stick at rest
+        push(axis(1, 0));
+        checkInput();
+    }
+}
+
+TEST_F(SdlQueue, JumpKeyOutlivesADriftingStickThatJumps) {
+    JUMP_BUTTON = -1;   // the stick's up jumps
+    push(keyDown(DEFAULT_JUMP_KEY));
+    push(axis(1, 200));
+    checkInput();
+    EXPECT_EQ(lastKey, HELD_JUMP);
+    push(axis(1, -32768));
+    push(axis(1, 0));
+    checkInput();
+    EXPECT_EQ(lastKey, 0) << "the stick took the jump over and let go of it";
 }
 
 TEST_F(SdlQueue, WaitKeyUpWithoutJoystickReturnsAtOnce) {

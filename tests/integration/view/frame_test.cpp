@@ -26,7 +26,7 @@ TEST_F(Frame, BarsShowTimeAndAirTruncated) {
     };
     for (Case c : {Case{9000, 248}, Case{4500, 124}, Case{36, 0}, Case{0, 0}}) {
         timeLeft = c.value;
-        drawScreen(200, &figure, 0);
+        drawScreen(200, &figure, sessionOverlay(), 0);
         for (int x = 64; x < 312; x++) ASSERT_EQ(at(x, 198), x < 64 + c.red ? RED : DRED) << timeLeft << " x " << x;
         EXPECT_EQ(at(64, 202), c.red > 0 ? RED : DRED);
         EXPECT_EQ(at(64, 203), BLACK);
@@ -34,7 +34,7 @@ TEST_F(Frame, BarsShowTimeAndAirTruncated) {
     }
     for (Case c : {Case{620, 248}, Case{619, 247}, Case{310, 124}}) {
         airLeft = c.value;
-        drawScreen(200, &figure, 0);
+        drawScreen(200, &figure, sessionOverlay(), 0);
         for (int x = 64; x < 312; x++) ASSERT_EQ(at(x, 212), x < 64 + c.red ? BLUE : DBLUE) << airLeft << " x " << x;
         EXPECT_EQ(at(64, 207), BLACK);
     }
@@ -43,12 +43,34 @@ TEST_F(Frame, BarsShowTimeAndAirTruncated) {
     EXPECT_EQ(at(5, 207), glyphCode('O'));   // "OXYGEN:"
 }
 
+// Air goes on falling below 0 while a drowned figure stays in the water.
+TEST_F(Frame, BarsOutOfRangeStayInsideTheBar) {
+    struct Case {
+        int time, air, red, blue;
+    };
+    for (Case c : {Case{9000, -1, 248, 0}, Case{9000, -620, 248, 0}, Case{9000, -100000, 248, 0},
+                   Case{-5, 620, 0, 248}, Case{20000, 2000, 248, 248}}) {
+        timeLeft = c.time;
+        airLeft = c.air;
+        drawScreen(200, &figure, sessionOverlay(), 0);
+        for (int x = 64; x < 312; x++) {
+            ASSERT_EQ(at(x, 198), x < 64 + c.red ? RED : DRED) << c.time << " x " << x;
+            ASSERT_EQ(at(x, 210), x < 64 + c.blue ? BLUE : DBLUE) << c.air << " x " << x;
+        }
+        for (int x : {60, 61, 62, 63, 312, 315, 319}) {
+            EXPECT_EQ(at(x, 200), BLACK) << c.time << " x " << x;
+            EXPECT_EQ(at(x, 210), BLACK) << c.air << " x " << x;
+        }
+        EXPECT_EQ(at(5, 207), glyphCode('O'));
+    }
+}
+
 TEST_F(Frame, StatusLineNumbersAndIcons) {
     lives = 7;
     score = 123;
     stars = 2;
     level = 3;
-    drawScreen(200, &figure, 0);
+    drawScreen(200, &figure, sessionOverlay(), 0);
     struct Cell {
         int x;
         Uint32 code;
@@ -73,11 +95,11 @@ TEST_F(Frame, RingIconFollowsTheRingsLeft) {
     };
     for (Case c : {Case{5, 17}, Case{2, 17}, Case{1, 18}, Case{0, 19}, Case{-1, 19}}) {
         stars = c.stars;
-        drawScreen(200, &figure, 0);
+        drawScreen(200, &figure, sessionOverlay(), 0);
         EXPECT_EQ(at(260, 220), blockCode(c.icon)) << "stars " << c.stars;
     }
     stars = 123;   // wider than its field: it grows to the left
-    drawScreen(200, &figure, 0);
+    drawScreen(200, &figure, sessionOverlay(), 0);
     EXPECT_EQ(at(200, 216), bigGlyphCode('1'));
 }
 
@@ -92,17 +114,17 @@ TEST_F(Frame, LayersStackInOrder) {
     figure.y = 80;
     figure.sprite = 3;
     figure.active = 1;
-    drawScreen(181, &figure, 0);
+    drawScreen(181, &figure, sessionOverlay(), 0);
     EXPECT_EQ(at(33, 81), blockCode(21));
     EXPECT_EQ(at(37, 81), blockCode(66));
     EXPECT_EQ(at(41, 81), blockCode(121));
     EXPECT_EQ(at(45, 81), blockCode(death_dead[0]));
     EXPECT_EQ(at(61, 81), blockCode(3));
     EXPECT_EQ(at(65, 81), blockCode(81));
-    drawScreen(180, &figure, 0);   // the last frame of the level start
+    drawScreen(180, &figure, sessionOverlay(), 0);   // the last frame of the level start
     EXPECT_EQ(at(61, 81), darkened(back(61)));
     figure.deathAnim = ANIM_KILLED;
-    drawScreen(181, &figure, 0);
+    drawScreen(181, &figure, sessionOverlay(), 0);
     EXPECT_EQ(at(61, 81), back(61));
 }
 
@@ -158,7 +180,7 @@ TEST_F(Frame, MessagesOfALevel) {
         paused = s.paused;
         escape = s.escape;
         workflow = s.workflow;
-        drawScreen(s.frame, &figure, 0);
+        drawScreen(s.frame, &figure, sessionOverlay(), 0);
         EXPECT_EQ(isDarkened(), s.darkened);
         for (const char* text : {RUN, PAUSE, FORGOT, "SQUASHED", "DROWNED", "EATEN", "SPIKED"})
             EXPECT_EQ(bigTextAt(text, 96), s.main && !strcmp(text, s.main)) << text;
@@ -172,7 +194,7 @@ TEST_F(Frame, PauseMenuBlinksTheSelectedItem) {
     workflow = 2;
     figure.active = 1;
     for (int frame : {200, 224}) {
-        drawScreen(frame, &figure, 0);
+        drawScreen(frame, &figure, sessionOverlay(), 0);
         EXPECT_TRUE(bigTextAt("SUICIDE", 124));
         EXPECT_EQ(bigTextAt("GO ON", 142), frame == 200);
         EXPECT_TRUE(bigTextAt("EXIT", 160));
@@ -188,7 +210,7 @@ struct Title : Frame {
 
 TEST_F(Title, PromptLogoVersionAndNoStatus) {
     workflow = 0;
-    drawScreen(0, &figure, 0);
+    drawScreen(0, &figure, sessionOverlay(), 0);
     EXPECT_TRUE(bigTextAt("PRESS START", 128));
     EXPECT_EQ(at(110, 44), LOGO_CODE);   // (320 - 100) / 2, (240 - 40) / 2 - 56
     EXPECT_EQ(at(209, 83), LOGO_CODE);
@@ -198,7 +220,7 @@ TEST_F(Title, PromptLogoVersionAndNoStatus) {
     EXPECT_EQ(at(17, 217), BLACK);   // no status line
     EXPECT_EQ(at(300, 210), BLACK);   // no bars
     EXPECT_FALSE(isDarkened());
-    drawScreen(32, &figure, 0);
+    drawScreen(32, &figure, sessionOverlay(), 0);
     EXPECT_FALSE(bigTextAt("PRESS START", 128));
 }
 
@@ -206,7 +228,7 @@ TEST_F(Title, MenuBlinksTheSelectedItem) {
     const char* items[] = {"NEW GAME", "CONTINUE", "HISCORES", "OPTIONS", "EXIT"};
     workflow = 3;
     for (int frame : {0, 32}) {
-        drawScreen(frame, &figure, 0);
+        drawScreen(frame, &figure, sessionOverlay(), 0);
         for (int i = 0; i < 5; i++) EXPECT_EQ(bigTextAt(items[i], 104 + 18 * i), i != 2 || frame == 0) << items[i];
         EXPECT_FALSE(bigTextAt("PRESS START", 128));
     }
@@ -214,7 +236,7 @@ TEST_F(Title, MenuBlinksTheSelectedItem) {
 
 TEST_F(Title, OverlayOpenLeavesOnlyTheLevel) {
     workflow = -3;
-    drawScreen(0, &figure, 0);
+    drawScreen(0, &figure, sessionOverlay(), 0);
     EXPECT_EQ(at(110, 44), back(110));
     EXPECT_FALSE(bigTextAt(VERSION_LINE, 208));
     EXPECT_EQ(at(1, 197), BLACK);   // no credits line
@@ -224,29 +246,29 @@ TEST_F(Title, CreditsLineScrollsByHalfPixels) {
     scroller = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789ABCDEFGHIJ";
     scrollidx = 2;
     scrolldx = 5;   // two pixels left
-    drawScreen(0, &figure, 0);
+    drawScreen(0, &figure, sessionOverlay(), 0);
     EXPECT_EQ(at(0, 197), glyphCode('C'));
     EXPECT_EQ(at(5, 197), glyphCode('C'));
     EXPECT_EQ(at(6, 197), glyphCode('D'));
     EXPECT_EQ(at(318, 197), glyphCode(scroller[2 + 40]));   // the 41st character is cut by the edge
     scrollidx = (int)strlen(scroller) - 1;
-    drawScreen(0, &figure, 0);
+    drawScreen(0, &figure, sessionOverlay(), 0);
     EXPECT_EQ(at(0, 197), glyphCode('J'));
     EXPECT_EQ(at(8, 197), BLACK);
     scrollidx = 5000;   // past the text: nothing, and nothing read beyond it
-    drawScreen(0, &figure, 0);
+    drawScreen(0, &figure, sessionOverlay(), 0);
     EXPECT_EQ(at(0, 197), BLACK);
     scroller = nullptr;   // the message table's own line
     scrollidx = 0;
     scrolldx = 0;
-    drawScreen(0, &figure, 0);
+    drawScreen(0, &figure, sessionOverlay(), 0);
     EXPECT_EQ(at(0, 197), glyphCode(messageText(MSG_CREDITS)[0]));
 }
 
 TEST_F(Frame, NoBackgroundClearsEverythingToBlack) {
     freeSurface(background);
     background = nullptr;
-    drawScreen(200, &figure, 0);
+    drawScreen(200, &figure, sessionOverlay(), 0);
     EXPECT_EQ(at(2, 2), BLACK);
     EXPECT_EQ(at(319, 191), BLACK);
     EXPECT_EQ(at(319, 239), BLACK);
@@ -255,7 +277,7 @@ TEST_F(Frame, NoBackgroundClearsEverythingToBlack) {
 TEST_F(Frame, BackgroundMovesAtHalfTheScroll) {
     loadMap(std::vector<std::vector<int>>(60), 0);
     step = 101;
-    drawScreen(200, &figure, 0);
+    drawScreen(200, &figure, sessionOverlay(), 0);
     EXPECT_EQ(at(0, 0), backCode(50));
     EXPECT_EQ(at(0, 192), BLACK);
 }
@@ -269,7 +291,7 @@ TEST_F(Frame, PresentingAndPacing) {
         fillRect(screen, 0, 0, SCREEN_W, SCREEN_H, MARK);
         initFPS();
         skipFrame = c.skip;
-        drawScreen(200, &figure, c.present);
+        drawScreen(200, &figure, sessionOverlay(), c.present);
         EXPECT_EQ(at(100, 100) != MARK, c.drawn) << c.skip << c.present;
         EXPECT_EQ(at(100, 230) != MARK, c.drawn) << c.skip << c.present;
         EXPECT_EQ(cntFrames, c.paced ? 1 : 0) << c.skip << c.present;

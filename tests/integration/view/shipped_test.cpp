@@ -35,7 +35,7 @@ struct Shipped : SdlScreen {
         starty = 100;
         startf = 0;
         level = 1;
-        ASSERT_EQ(loadLevel(levelNames[1]), 0);
+        ASSERT_EQ(loadLevelFile(levelNames[1]), 0);
     }
     void TearDown() override {
         if (!opened) return;
@@ -54,7 +54,7 @@ TEST_F(Shipped, OpaqueTilesShowTheirBlockImages) {
         for (int c = s >> 4; c <= (s + SCREEN_W - 1) >> 4; c++) {
             for (int r = 0; r < MAP_ROWS; r++) {
                 int id = getBlock(c, r);
-                if (id <= 0 || id >= BLOCK_IMAGES || block_plan[id] || id == MINE_CELL || id == WATER_LEFT ||
+                if (id <= 0 || id >= BLOCK_IMAGES || block_plan[id] || id == SEA_MINE || id == WATER_LEFT ||
                     id == WATER_RIGHT || (blocks[id]->flags & SDL_SRCCOLORKEY))
                     continue;
                 for (int y = 0; y < 16; y++) {
@@ -81,13 +81,13 @@ TEST_F(Shipped, AFrameOfPlayAndOfTheTitle) {
     score = 0;
     timeLeft = 9000;
     airLeft = 620;
-    drawScreen(200, &figure, 0);
+    drawScreen(200, &figure, sessionOverlay(), 0);
     EXPECT_EQ(pixel(screen, 64, 198), RED);
     EXPECT_EQ(pixel(screen, 311, 212), BLUE);
     EXPECT_EQ(pixel(screen, 0, 239), BLACK);
     level = 0;
     figure.active = 0;
-    drawScreen(0, &figure, 0);
+    drawScreen(0, &figure, sessionOverlay(), 0);
     EXPECT_NE(pixel(screen, 64, 198), RED);
 }
 

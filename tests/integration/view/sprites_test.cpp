@@ -93,7 +93,7 @@ TEST_F(Sprites, FigureMonstersAndPlatforms) {
     platforms[1] = {30, 150, 1};
     pcount = 1;
     drawPlatforms();
-    EXPECT_EQ(at(10, 150), blockCode(PLATFORM_IMAGE));
+    EXPECT_EQ(at(10, 150), blockCode(PLATFORM));
     EXPECT_EQ(at(30, 150), MARK);   // beyond pcount
 }
 

@@ -70,7 +70,7 @@ TEST_F(Tiles, EachLayerDrawsOnlyItsOwnIds) {
 }
 
 TEST_F(Tiles, MinesAndWaterFollowTheFrameCount) {
-    loadMap({{MINE_CELL, WATER_LEFT}, {0, WATER_RIGHT}}, 0);
+    loadMap({{SEA_MINE, WATER_LEFT}, {0, WATER_RIGHT}}, 0);
     struct Case {
         int frame, mineImage, waterPhase;
     };
@@ -103,15 +103,15 @@ TEST_F(Tiles, AMineIsDrawnOverTheWaterItFloatsIn) {
         {"deep water beside it", 163, 85, 166, 85, blockCode(163)},
         {"water right of a wall", 21, 145, 0, 0, blockCode(145)},
         {"only the floor's water below", 0, 0, 164, 0, blockCode(164)},
-        {"under the surface", 0, 0, 0, WATER_LEFT, blockCode(PLAIN_WATER)},
+        {"under the surface", 0, 0, 0, WATER_LEFT, blockCode(WATER)},
         {"in the surface row", WATER_LEFT, 0, 85, 0, waterCode(2 * 3 + 1)},
         {"in the surface row, the other half", 0, WATER_LEFT + 1, 85, 0, waterCode(2 * 3)},
-        {"a mine field", MINE_CELL, MINE_CELL, 162, MINE_CELL, blockCode(162)},
+        {"a mine field", SEA_MINE, SEA_MINE, 162, SEA_MINE, blockCode(162)},
         {"above the water", 0, 0, WATER_LEFT, 0, MARK},
         {"in the air", 0, 0, 0, 0, MARK},
     };
     for (const Case& c : cases) {
-        loadMap({{0, c.left}, {c.above, MINE_CELL, c.below}, {0, c.right}}, 0);
+        loadMap({{0, c.left}, {c.above, SEA_MINE, c.below}, {0, c.right}}, 0);
         for (int frame : {24, 8, 16}) {   // each mine image, the water in its phase 3, 1, 2
             fillRect(screen, 0, 0, SCREEN_W, SCREEN_H, MARK);
             drawTiles(frame, 0);

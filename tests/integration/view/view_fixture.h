@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/app.h"
-#include "app/fps.h"
+#include "sys/fps.h"
 #include "fakeclock.h"
 #include "flow/session.h"
 #include "gfx/blocks.h"

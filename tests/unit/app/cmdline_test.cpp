@@ -46,9 +46,12 @@ TEST(CommandLine, OptionsInOrderLaterOverridesEarlier) {
         {{"-b24", "-b16"}, {0, 0, 0, 0, 16, 0, 0}},
         {{"-fs", "-b24", "-t"}, {0, 0, 0, 0, 16, 1, 0}},
         {{"-t", "-fs"}, {1, 1, 0, 0, 16, 1, 0}},
-        {{"-x", "-fs", "--help", "fs"}, {1, 1, 0, 0, 16, 0, 0}},   // unknown options ignored
+        {{"-x", "-fs", "-help", "fs", "--Version", "-v"}, {1, 1, 0, 0, 16, 0, 0}},   // unknown options ignored
         {{"-fs", "-h"}, {1, 1, 0, 0, 16, 0, 1}},
         {{"-h", "-fs", "-t"}, {0, 0, 0, 0, 16, 0, 1}},   // nothing after -h is examined
+        {{"-aa", "--help", "-t"}, {0, 1, 1, 0, 16, 0, 1}},
+        {{"-t", "--version", "-h"}, {0, 0, 0, 0, 16, 1, 2}},
+        {{"--version"}, {0, 0, 0, 0, 16, 0, 2}},
     };
     for (const Case& c : cases) {
         std::string joined;
@@ -69,6 +72,12 @@ TEST(CommandLine, HelpIsTheEightLines) {
               "-b16 : 16 bits video mode\n"
               "-b24 : 24 bits video mode (may be useful if fade in/fade out looks crappy)\n"
               "-h : help\n");
+}
+
+TEST(CommandLine, VersionIsTheCaptionsLine) {
+    testing::internal::CaptureStdout();
+    printVersion();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Glimb 3 v1.00\n");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "input/config.h"
 #include "input/input.h"
 #include "tmpdir.h"
+#include "unit/input/events.h"
 #include "world/sfx.h"
 
 namespace {
@@ -184,6 +185,49 @@ TEST_F(Options, PadRunWithoutAJoystickDoesNotStart) {
     typed(HELD_START);
     EXPECT_EQ(cfgStatus, 0);
     EXPECT_EQ(START_BUTTON, DEFAULT_START_BUTTON);
+}
+
+// A WASD player: s and d are also fixed letters (select and d), yet
+// released they must report the directions the player set them to.
+struct Wasd : Options {
+    void SetUp() override {
+        Options::SetUp();
+        pollEvent = script::poll;
+        UP_KEY = SDLK_w;
+        LEFT_KEY = SDLK_a;
+        DOWN_KEY = SDLK_s;
+        RIGHT_KEY = SDLK_d;
+    }
+    void TearDown() override {
+        pollEvent = SDL_PollEvent;
+        Options::TearDown();
+    }
+    // Presses and releases sym, as two polls of the real input path.
+    static void tap(int sym) {
+        script::pollWith({keyDown(sym)});
+        script::pollWith({keyUp(sym)});
+    }
+};
+
+TEST_F(Wasd, KeysMoveTheTitleCursorAndTheVolumes) {
+    Figure figure{};
+    workflow = ITEM_NEW_GAME;
+    const std::pair<int, int> moves[] = {{SDLK_s, ITEM_CONTINUE}, {SDLK_d, ITEM_HISCORES}, {SDLK_w, ITEM_CONTINUE},
+                                         {SDLK_a, ITEM_NEW_GAME}};
+    for (auto [sym, item] : moves) {
+        tap(sym);
+        titleFrame(&figure, 100);
+        EXPECT_EQ(workflow, item) << "after " << (char)sym;
+    }
+    workflow = WORKFLOW_OPTIONS;
+    cfgIndex = ROW_MUSIC;
+    tap(SDLK_a);
+    optionsFrame();
+    EXPECT_EQ(_mus_volume_100_, 95);
+    cfgCount = 0;
+    tap(SDLK_d);
+    optionsFrame();
+    EXPECT_EQ(_mus_volume_100_, 100);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "res/zda.h"
 #include "sdlscreen.h"
 #include "tmpdir.h"
+#include "view/sprites.h"
 #include "world/state.h"
 
 namespace {

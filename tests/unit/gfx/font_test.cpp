@@ -3,6 +3,10 @@
 #include "gfx/font.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include "gfx/image.h"
 #include "sdlscreen.h"
@@ -116,3 +120,32 @@ TEST_F(FontTest, NumbersInTheirField) {
 }
 
 }  // namespace
+
+// Out of memory halfway through a sheet: a font with a glyph missing would
+// draw every later character with the picture of the next one, so there
+// is no font at all. The child process runs with its address space capped
+// just above what it uses, so the big glyphs stop fitting partway.
+TEST_F(FontTest, AGlyphThatCannotBeMadeFailsTheWholeFont) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer needs an uncapped address space";
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const int cell = 256;   // 128 KB a glyph at 16 bits: each one its own mapping
+    SDL_Surface* sheet = createImage(16 * cell, 4 * cell, false);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EXIT(
+        {
+            long pages = 0;
+            FILE* statm = fopen("/proc/self/statm", "r");
+            if (!statm || fscanf(statm, "%ld", &pages) != 1) exit(3);
+            fclose(statm);
+            rlimit cap{};
+            cap.rlim_cur = cap.rlim_max = (rlim_t)pages * sysconf(_SC_PAGESIZE) + (2u << 20);
+            setrlimit(RLIMIT_AS, &cap);
+            SDL_Surface** f = createFont(sheet, cell, cell);
+            exit(f == nullptr ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    freeSurface(sheet);
+#endif
+}

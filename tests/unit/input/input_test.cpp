@@ -1,5 +1,5 @@
 // Polling into logical keys, the in-game flags of checkKey with its pause
-// rule, and waitKeyUp, over scripted events.
+// rule and the session's poll over it, and waitKeyUp, over scripted events.
 #include "input/input.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "events.h"
+#include "flow/session.h"
 
 namespace {
 
@@ -37,6 +38,13 @@ const PollCase pollCases[] = {
     {"unassigned control matches nothing", [] { LEFT_KEY = -1; }, {}, {keyDown(SDLK_LEFT), keyUp(SDLK_LEFT)},
      0, 0, SDLK_LEFT, -1},
     {"select by key s", defaults, {}, {keyUp(SDLK_s)}, 0, HELD_SELECT, 0, -1},
+    {"down set to s reports down, not select", [] { DOWN_KEY = SDLK_s; }, {keyDown(SDLK_s)}, {keyUp(SDLK_s)}, 0,
+     HELD_DOWN, SDLK_s, -1},
+    {"right set to d reports right", [] { RIGHT_KEY = SDLK_d; }, {keyDown(SDLK_d)}, {keyUp(SDLK_d)}, 0,
+     HELD_RIGHT, SDLK_d, -1},
+    {"pause set to c reports pause", [] { PAUSE_KEY = SDLK_c; }, {}, {keyUp(SDLK_c)}, 0, HELD_PAUSE, 0, -1},
+    {"l stays a letter when nothing is set to it", [] { RIGHT_KEY = SDLK_d; }, {}, {keyUp(SDLK_l)}, 0, TYPED_L, 0,
+     -1},
     {"letter d", defaults, {}, {keyUp(SDLK_d)}, 0, TYPED_D, 0, -1},
     {"letter l", defaults, {}, {keyUp(SDLK_l)}, 0, TYPED_L, 0, -1},
     {"letter r", defaults, {}, {keyUp(SDLK_r)}, 0, TYPED_R, 0, -1},
@@ -95,12 +103,12 @@ INSTANTIATE_TEST_SUITE_P(Events, Poll, testing::ValuesIn(pollCases), [](const au
 
 using CheckInput = InputTest;
 
-TEST_F(CheckInput, QuitSetsDoneAndTheNextCheckKeySetsEscape) {
+TEST_F(CheckInput, QuitSetsDoneAndTheSessionsNextPollSetsEscape) {
     script::pollWith({quitEvent(), keyDown(SDLK_LEFT)});
     EXPECT_EQ(done, 1);
     EXPECT_EQ(lastKey, HELD_LEFT);   // the rest of the queue is still handled
     EXPECT_EQ(escape, 0);
-    checkKey(1, 1);
+    pollKeys(1, 1);
     EXPECT_EQ(escape, 1);
 }
 
@@ -156,13 +164,18 @@ const PauseCase pauseCases[] = {
     {"jump does not pause", 3, 1, 0, keyUp(LCTRL), 0, 9, HELD_JUMP},
 };
 
+// checkKey asks for the pause; the session's poll opens the pause menu
+// on GO ON unless it is open already.
 TEST_F(CheckKey, PausesOnlyARunningLevel) {
     for (const PauseCase& c : pauseCases) {
         SCOPED_TRACE(c.name);
+        script::queue = {c.release};
+        EXPECT_EQ(checkKey(c.level, c.allowPause && !c.pausedBefore), c.paused && !c.pausedBefore);
+        EXPECT_EQ(lastKeyTyped, c.typed);
         paused = c.pausedBefore;
         workflow = 9;
         script::queue = {c.release};
-        checkKey(c.level, c.allowPause);
+        pollKeys(c.level, c.allowPause);
         EXPECT_EQ(paused, c.paused);
         EXPECT_EQ(workflow, c.workflow);
         EXPECT_EQ(lastKeyTyped, c.typed);

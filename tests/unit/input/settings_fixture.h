@@ -8,19 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "audio/music.h"
-#include "audio/sound.h"
-#include "input/input.h"
 #include "input/settings.h"
-
-inline void resetSettings() {
-    resetDefaultControls();
-    _mus_volume_100_ = DEFAULT_MUS_VOLUME_100;
-    _sfx_volume_100_ = DEFAULT_SFX_VOLUME_100;
-    mpFlags = MODPLUG_ENABLE_OVERSAMPLING | MODPLUG_ENABLE_NOISE_REDUCTION;
-    mpResamplingMode = MODPLUG_RESAMPLE_LINEAR;
-    mpReverbDepth = mpReverbDelay = mpBassAmount = mpBassRange = mpSurroundDepth = mpSurroundDelay = 0;
-}
+#include "settings_reset.h"
 
 inline void loadText(const std::string& text) {
     std::unique_ptr<unsigned char[]> data(new unsigned char[text.size() ? text.size() : 1]);

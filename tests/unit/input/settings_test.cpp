@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "res/safefile.h"
 #include "settings_fixture.h"
 #include "tmpdir.h"
 
@@ -38,7 +40,8 @@ TEST_F(SettingsTest, DefaultsAreWrittenAsTwentyEightLines) {
     TempDir dir;
     ASSERT_EQ(dumpConfig(), 1);
     EXPECT_EQ(slurp("glimb3.cfg"), DEFAULT_FILE);
-    EXPECT_FALSE(std::filesystem::exists("glimb3.cfg.tmp"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 1)
+        << "no temporary left";
 }
 
 TEST(DumpKey, LettersAsThemselvesEverythingElseInDecimal) {
@@ -121,13 +124,13 @@ const int FLAGS = MODPLUG_ENABLE_OVERSAMPLING | MODPLUG_ENABLE_NOISE_REDUCTION;
 const LoadCase loadCases[] = {
     {"letter key", "k_jump=a\n", {{&JUMP_KEY, 'a'}}},
     {"decimal key", "k_jump=306\n", {{&JUMP_KEY, 306}}},
-    {"unassigned key", "k_jump=-1\n", {{&JUMP_KEY, -1}}},
+    {"unassigned key", "k_jump=-1\nk_up=273\n", {{&JUMP_KEY, -1}, {&UP_KEY, 273}}},
     {"upper-case letter reads as a number", "k_jump=A\n", {{&JUMP_KEY, 0}}},
     {"blanks and a plus sign", "k_jump= \t+42\n", {{&JUMP_KEY, 42}}},
-    {"only the music line",
-     "mus_volume=50\n",
+    {"the music line and one key",
+     "mus_volume=50\nk_start=13\n",
      {{&_mus_volume_100_, 50}, {&_sfx_volume_100_, DEFAULT_SFX_VOLUME_100}, {&JUMP_KEY, -1}, {&PAUSE_KEY, -1},
-      {&START_KEY, -1}, {&UP_KEY, -1}, {&DOWN_KEY, -1}, {&LEFT_KEY, -1}, {&RIGHT_KEY, -1},
+      {&START_KEY, 13}, {&UP_KEY, -1}, {&DOWN_KEY, -1}, {&LEFT_KEY, -1}, {&RIGHT_KEY, -1},
       {&JUMP_BUTTON, DEFAULT_JUMP_BUTTON}, {&START_BUTTON, DEFAULT_START_BUTTON},
       {&RIGHT_BUTTON, DEFAULT_RIGHT_BUTTON}}},
     {"music above range", "mus_volume=150\n", {{&_mus_volume_100_, 100}}},
@@ -149,7 +152,7 @@ const LoadCase loadCases[] = {
      {{&mpFlags, FLAGS | MODPLUG_ENABLE_REVERB | MODPLUG_ENABLE_MEGABASS | MODPLUG_ENABLE_SURROUND}}},
     {"a flag other than 1 sets nothing", "mpFlagsREVERB=2\nmpFlagsSURROUND=-1\n", {{&mpFlags, FLAGS}}},
     {"key inside a longer word", "hook_jump=7\nxxj_left=2\n", {{&JUMP_KEY, 7}, {&LEFT_BUTTON, 2}}},
-    {"value on the last byte is not found", "k_jump=5", {{&JUMP_KEY, -1}}},
+    {"value on the last byte is not found", "k_up=1\nk_jump=5", {{&JUMP_KEY, -1}, {&UP_KEY, 1}}},
     {"value just before the last byte", "k_jump=55", {{&JUMP_KEY, 55}}},
     {"button -1 keeps the default", "j_jump=-1\n", {{&JUMP_BUTTON, DEFAULT_JUMP_BUTTON}}},
     {"button without a number reads 0", "j_pause=x\n", {{&PAUSE_BUTTON, 0}}},
@@ -159,8 +162,16 @@ const LoadCase loadCases[] = {
      {{&_mus_volume_100_, 100}, {&mpBassAmount, 0}}},
     {"a key with no value byte", "sfx_volume=", {{&_sfx_volume_100_, DEFAULT_SFX_VOLUME_100}}},
     {"an empty buffer changes nothing", "", {{&JUMP_KEY, DEFAULT_JUMP_KEY}, {&UP_KEY, DEFAULT_UP_KEY}}},
-    {"a file without controls unassigns every key", "garbage", {{&JUMP_KEY, -1}, {&RIGHT_KEY, -1},
-                                                               {&JUMP_BUTTON, DEFAULT_JUMP_BUTTON}}},
+};
+
+// Files that name no key at all must not lock the keyboard out: every key
+// stays at its default, while the rest of the file still counts.
+const LoadCase keylessFiles[] = {
+    {"garbage", "garbage", {}},
+    {"only the music line", "mus_volume=50\n", {{&_mus_volume_100_, 50}}},
+    {"cut short before the keys", "mus_volume=100\nsfx_volume=15\nj_jump=2\nj_pause=3\n", {{&JUMP_BUTTON, 2}}},
+    {"every key unassigned", "k_jump=-1\nk_pause=-1\nk_start=-1\nk_up=-1\nk_down=-1\nk_left=-1\nk_right=-1\n", {}},
+    {"the one key on the last byte", "mus_volume=20\nk_jump=5", {{&_mus_volume_100_, 20}}},
 };
 
 TEST_F(SettingsTest, ReaderCases) {
@@ -171,6 +182,25 @@ TEST_F(SettingsTest, ReaderCases) {
         for (auto [variable, value] : c.expect) EXPECT_EQ(*variable, value);
     }
 }
+
+TEST_F(SettingsTest, KeylessFileKeepsTheDefaultKeys) {
+    for (const LoadCase& c : keylessFiles) {
+        SCOPED_TRACE(c.name);
+        resetSettings();
+        loadText(c.text);
+        for (auto [variable, value] : c.expect) EXPECT_EQ(*variable, value);
+        EXPECT_EQ(JUMP_KEY, DEFAULT_JUMP_KEY);
+        EXPECT_EQ(PAUSE_KEY, DEFAULT_PAUSE_KEY);
+        EXPECT_EQ(START_KEY, DEFAULT_START_KEY);
+        EXPECT_EQ(UP_KEY, DEFAULT_UP_KEY);
+        EXPECT_EQ(DOWN_KEY, DEFAULT_DOWN_KEY);
+        EXPECT_EQ(LEFT_KEY, DEFAULT_LEFT_KEY);
+        EXPECT_EQ(RIGHT_KEY, DEFAULT_RIGHT_KEY);
+    }
+}
+
+int (*const realCreate)(const char*) = saveCreate;
+ssize_t (*const realWrite)(int, const void*, size_t) = saveWrite;
 
 // In a test directory holding an old settings file, blockWrite puts
 // something in the way of the new one; the old file must survive.
@@ -183,15 +213,47 @@ void expectOldFileKept(const std::function<void()>& blockWrite) {
     EXPECT_EQ(_mus_volume_100_, 77);   // the settings stay in effect
 }
 
+TEST_F(SettingsTest, DirectoryFifoOrHugeFileForTheSettingsChangesNothing) {
+    const std::function<void()> makers[] = {
+        [] { std::filesystem::create_directory("glimb3.cfg"); },
+        [] { mkfifo("glimb3.cfg", 0600); },   // opening it would wait for a writer forever
+        [] {
+            std::string text = "mus_volume=7\nk_jump=a\n";
+            text.resize(CONFIG_MAX_BYTES + 1, '\n');
+            std::ofstream("glimb3.cfg") << text;
+        },
+    };
+    for (const auto& make : makers) {
+        TempDir dir;
+        make();
+        resetSettings();
+        loadConfig();
+        EXPECT_EQ(_mus_volume_100_, DEFAULT_MUS_VOLUME_100);
+        EXPECT_EQ(JUMP_KEY, DEFAULT_JUMP_KEY);
+    }
+}
+
 TEST_F(SettingsTest, TemporaryFileThatCannotBeCreatedLeavesTheOldFile) {
     TempDir dir;
-    expectOldFileKept([] { std::filesystem::create_directory("glimb3.cfg.tmp"); });
+    expectOldFileKept([] {
+        saveCreate = [](const char*) {
+            errno = EACCES;
+            return -1;
+        };
+    });
+    saveCreate = realCreate;
 }
 
 TEST_F(SettingsTest, FullDiskLeavesTheOldFileAndNoTemporary) {
     TempDir dir;
-    expectOldFileKept([] { std::filesystem::create_symlink("/dev/full", "glimb3.cfg.tmp"); });
-    EXPECT_FALSE(std::filesystem::is_symlink("glimb3.cfg.tmp"));
+    expectOldFileKept([] {
+        saveWrite = [](int, const void*, size_t) -> ssize_t {
+            errno = ENOSPC;
+            return -1;
+        };
+    });
+    saveWrite = realWrite;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 1);
 }
 
 TEST_F(SettingsTest, ReadOnlyDirectoryLeavesTheOldFile) {

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -24,16 +27,34 @@ TEST(LoadBINFile, ReadsExactlyTheFile) {
     std::ofstream("ten.bin", std::ios::binary).write("0123456789", 10);
     std::ofstream("empty.bin", std::ios::binary).flush();
     long size = -7;
-    unsigned char* p = loadBINFile("ten.bin", &size);
+    unsigned char* p = loadBINFile("ten.bin", &size, 10);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(size, 10);
     EXPECT_EQ(std::string((char*)p, 10), "0123456789");
     free(p);
     size = -7;
-    EXPECT_EQ(loadBINFile("empty.bin", &size), nullptr);
-    EXPECT_EQ(loadBINFile("missing.bin", &size), nullptr);
+    EXPECT_EQ(loadBINFile("empty.bin", &size, 10), nullptr);
+    EXPECT_EQ(loadBINFile("missing.bin", &size, 10), nullptr);
     EXPECT_EQ(size, -7);
-    p = loadBINFile("ten.bin", nullptr);   // the size is optional
+    p = loadBINFile("ten.bin", nullptr, 10);   // the size is optional
     EXPECT_NE(p, nullptr);
+    free(p);
+}
+
+TEST(LoadBINFile, ReadsRegularFilesWithinTheLimitOnly) {
+    TempDir dir;
+    std::ofstream("ten.bin", std::ios::binary).write("0123456789", 10);
+    std::filesystem::create_directory("dir.bin");
+    ASSERT_EQ(mkfifo("fifo.bin", 0600), 0);   // opening it would wait for a writer
+    std::filesystem::create_symlink("ten.bin", "link.bin");
+    long size = -7;
+    EXPECT_EQ(loadBINFile("ten.bin", &size, 9), nullptr);
+    EXPECT_EQ(loadBINFile("dir.bin", &size, 1L << 40), nullptr);
+    EXPECT_EQ(loadBINFile("fifo.bin", &size, 10), nullptr);
+    EXPECT_EQ(loadBINFile("/dev/zero", &size, 10), nullptr);
+    EXPECT_EQ(size, -7);
+    unsigned char* p = loadBINFile("link.bin", &size, 10);   // a link to a regular file is one
+    EXPECT_NE(p, nullptr);
+    EXPECT_EQ(size, 10);
     free(p);
 }

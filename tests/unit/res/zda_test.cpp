@@ -90,6 +90,24 @@ TEST_F(ZdaTest, ReadsEntriesByExactNameFirstRecordWinning) {
     EXPECT_EQ(load(ZDA_MUSIC, "logo", "bmp", &size), "<null>");   // archive missing
 }
 
+// Opening the archives again (a second start of the reader) must not keep
+// the first files open; the headers it drops show in the leak checker of
+// the sanitizer build.
+TEST_F(ZdaTest, OpeningAgainKeepsOneFileEach) {
+    for (const char* a : {"gfx", "music", "maps", "sound"}) write(a, buildArchive({{"e.bin", text("E")}}));
+    auto openFiles = [] {
+        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator());
+    };
+    openArchives();
+    const auto once = openFiles();
+    for (int i = 0; i < 20; i++) openArchives();
+    EXPECT_EQ(openFiles(), once);
+    long size = 0;
+    EXPECT_EQ(load(ZDA_SOUND, "e", "bin", &size), "E");
+    closeArchives();
+    EXPECT_EQ(openFiles(), once - ZDA_ARCHIVES);
+}
+
 TEST_F(ZdaTest, TwoLoadsGiveIndependentEqualBlocks) {
     write("maps", buildArchive({{"glimb301.bin", text("MAPDATA")}}));
     openArchives();

@@ -3,6 +3,7 @@
 #include "save/hiscores.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -162,7 +163,7 @@ TEST(Hiscores, LimitsThemselvesArePlausible) {
     EXPECT_EQ(nameOf(hiscores[4]), "P4");
 }
 
-TEST(Hiscores, ShortOrUnreadableFilesGiveTheDefaultTable) {
+TEST(Hiscores, ShortFilesGiveTheDefaultTableAndAreKeptAsBak) {
     const size_t sizes[] = {0, 1, 100, HISCORE_BYTES - 1};
     for (size_t size : sizes) {
         TempDir dir;
@@ -177,19 +178,76 @@ TEST(Hiscores, ShortOrUnreadableFilesGiveTheDefaultTable) {
             EXPECT_EQ(hiscores[i].score / 100, 10 - i);
         }
         EXPECT_EQ(readBytes("hiscores.dat").size(), (size_t)HISCORE_BYTES);
+        EXPECT_EQ(readBytes("hiscores.dat.bak"), b);
+        EXPECT_TRUE(otherFiles({"hiscores.dat", "hiscores.dat.bak"}).empty());
     }
+}
+
+TEST(Hiscores, DamagedFileIsKeptAsBakBeforeTheTamperTable) {
     TempDir dir;
-    std::filesystem::create_directory("hiscores.dat");   // opens, reads nothing, cannot be replaced
-    loadHiscores(5);
-    EXPECT_EQ(hiscores[9].origin, ORIGIN_DEFAULT);
-    EXPECT_TRUE(std::filesystem::is_directory("hiscores.dat"));
-    EXPECT_TRUE(otherFiles({"hiscores.dat"}).empty());
+    auto t = playerTable();
+    t[5].origin = 3;
+    Bytes damaged = scrambled(t);
+    damaged.resize(HISCORE_BYTES + 30, 0x55);   // bytes past the table are kept as well
+    writeBytes("hiscores.dat", damaged);
+    loadHiscores(1);
+    expectTamperTable(fileTable());
+    EXPECT_EQ(readBytes("hiscores.dat.bak"), damaged);
+}
+
+// Each leaves ./hiscores.dat in place but unreadable; false when this
+// machine cannot make that kind (the permission case as root).
+struct Unreadable {
+    const char* what;
+    bool (*make)();
+};
+
+const Unreadable unreadableFiles[] = {
+    {"a directory", [] { return std::filesystem::create_directory("hiscores.dat"); }},
+    {"a link to itself",
+     [] {
+         std::filesystem::create_symlink("hiscores.dat", "hiscores.dat");
+         return true;
+     }},
+    {"no read permission",
+     [] {
+         writeBytes("hiscores.dat", scrambled(playerTable()));
+         std::filesystem::permissions("hiscores.dat", std::filesystem::perms::none);
+         return geteuid() != 0;   // root reads it anyway
+     }},
+};
+
+std::filesystem::file_status statusOf(const char* path) { return std::filesystem::symlink_status(path); }
+
+TEST(Hiscores, UnreadableFileIsNeverOverwritten) {
+    for (const Unreadable& u : unreadableFiles) {
+        TempDir dir;
+        SCOPED_TRACE(u.what);
+        if (!u.make()) continue;
+        auto before = statusOf("hiscores.dat").type();
+        loadHiscores(5);
+        for (int i = 0; i < HISCORE_COUNT; i++) {
+            EXPECT_EQ(hiscores[i].origin, ORIGIN_DEFAULT);
+            EXPECT_TRUE(isDefaultName(nameOf(hiscores[i])));
+        }
+        EXPECT_EQ(saveHiscores(hiscores[0].score + 1, "LATER"), 0);   // a game played afterwards
+        EXPECT_EQ(nameOf(hiscores[0]), "LATER");
+        EXPECT_EQ(statusOf("hiscores.dat").type(), before);
+        if (before == std::filesystem::file_type::regular) {
+            std::filesystem::permissions("hiscores.dat", std::filesystem::perms::owner_read);
+            EXPECT_EQ(readBytes("hiscores.dat"), scrambled(playerTable()));
+        }
+        EXPECT_TRUE(otherFiles({"hiscores.dat"}).empty());
+    }
 }
 
 struct Insert : ::testing::Test {
     TempDir dir;
     std::array<Hiscore, HISCORE_COUNT> before = playerTable();
-    void SetUp() override { hiscores = before; }
+    void SetUp() override {
+        hiscores = before;
+        hiscoresLocked = 0;
+    }
 };
 
 TEST_F(Insert, BelowEqualScoresAndAboveLowerOnes) {

@@ -285,32 +285,17 @@ TEST_F(LevelTest, TheViewStopsOneColumnBeforeTheMapsLastPixel) {
     EXPECT_EQ(step, 16 * 30 - 321);
 }
 
-TEST_F(LevelTest, LevelsComeFromTheMapsArchive) {
+TEST_F(LevelTest, EveryShippedLevelLoadsFromItsBytes) {
     openArchives();
     for (const char* name : levelNames) {
-        ASSERT_EQ(loadLevel(name), 0) << name;
+        long size = 0;
+        unsigned char* bytes = loadZDAFile(ZDA_MAPS, name, "bin", &size);
+        ASSERT_NE(bytes, nullptr) << name;
+        ASSERT_EQ(loadLevelData(bytes, size), 0) << name;
+        free(bytes);
         EXPECT_GE(mapLength, 1) << name;
     }
-    EXPECT_EQ(loadLevel("glimb399"), -1);
     closeArchives();
-}
-
-TEST_F(LevelTest, TheTestLevelComesFromDisk) {
-    TempDir dir;
-    EXPECT_EQ(loadLevel(nullptr), -1);
-    std::filesystem::create_directory("maps");
-    FILE* out = fopen(TEST_LEVEL, "wb");
-    ASSERT_NE(out, nullptr);
-    fclose(out);
-    EXPECT_EQ(loadLevel(nullptr), -1);  // empty counts as missing
-    LevelFile f(25);
-    f.set(4, 10, 65);
-    out = fopen(TEST_LEVEL, "wb");
-    fwrite(f.bytes.data(), 1, f.bytes.size(), out);
-    fclose(out);
-    ASSERT_EQ(loadLevel(nullptr), 0);
-    EXPECT_EQ(mapLength, 25);
-    EXPECT_EQ(startx, 64);
 }
 
 }  // namespace

@@ -96,3 +96,20 @@ TEST_F(PlatformsTest, CrushesTheFigureBelowWhenComingDown) {
     EXPECT_STREQ(messageString, "SMASHED");
     EXPECT_EQ(fig.deathAnim, ANIM_CRUSHED);
 }
+
+// The platform at column 6 comes down onto a floor at row 5 while the
+// figure stands far below it on the ground: the floor shields it.
+TEST_F(PlatformsTest, DoesNotCrushThroughAFloor) {
+    load({"..........", "..........", "..........", "......=...", "..........", ".....####.",
+          "..........", "..........", "..........", "..........", "..........", "##########"});
+    ASSERT_EQ(pcount, 1);
+    place(96, 160);
+    int lowest = 0;
+    for (int i = 0; i < 400 && !fig.dying; i++) {
+        frames(1);
+        lowest = std::max(lowest, platforms[0].y);
+    }
+    EXPECT_FALSE(fig.dying) << messageString;
+    EXPECT_EQ(lowest, 64) << "the platform turned on the floor";
+    EXPECT_EQ(fig.y, 160);
+}

@@ -200,4 +200,44 @@ TEST_F(StateTest, ASnapshotPutsBackEveryWorldGlobal) {
     pcount = 0;  // the scribbled count is no table size
 }
 
+// The digest a proof pins: equal for a world put back, moved by a change in
+// any one place of the snapshot or the figure, blind to what follows the
+// end of the message.
+TEST_F(StateTest, TheWorldDigestSeesEveryFieldAndOnlyTheMessageText) {
+    scribble(100);
+    Figure fig{};
+    fig.x = 40;
+    WorldSnapshot w;
+    saveWorld(&w);
+    const unsigned long long base = digestWorld(&w, &fig);
+    ASSERT_EQ(restoreWorld(&w), 0);
+    WorldSnapshot again;
+    saveWorld(&again);
+    EXPECT_EQ(digestWorld(&again, &fig), base);
+
+    WorldSnapshot moved = w;
+    moved.messageString[20] = 'X';  // after the text's end
+    EXPECT_EQ(digestWorld(&moved, &fig), base);
+
+    std::vector<void (*)(WorldSnapshot*, Figure*)> changes = {
+        [](WorldSnapshot* s, Figure*) { s->score++; },
+        [](WorldSnapshot* s, Figure*) { s->pcount++; },
+        [](WorldSnapshot* s, Figure*) { s->inWater ^= 1; },
+        [](WorldSnapshot* s, Figure*) { s->messageString[0] = 'N'; },
+        [](WorldSnapshot* s, Figure*) { s->mapData.back()++; },
+        [](WorldSnapshot* s, Figure*) { s->mapOri.front()++; },
+        [](WorldSnapshot* s, Figure*) { s->monst[MONST_SLOTS - 1].hits++; },
+        [](WorldSnapshot* s, Figure*) { s->platforms[MAX_PLATFORMS - 1].dy = -1; },
+        [](WorldSnapshot* s, Figure*) { s->aos[MAX_ANIMS - 1].tick++; },
+        [](WorldSnapshot*, Figure* f) { f->deathAnim++; },
+    };
+    for (size_t i = 0; i < changes.size(); i++) {
+        WorldSnapshot s = w;
+        Figure f = fig;
+        changes[i](&s, &f);
+        EXPECT_NE(digestWorld(&s, &f), base) << "change " << i;
+    }
+    pcount = 0;
+}
+
 }  // namespace

@@ -1,4 +1,4 @@
-#include "app/error.h"
+#include "sys/error.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "app/clock.h"
+#include "sys/clock.h"
 
 #include <SDL.h>
 

@@ -1,6 +1,6 @@
 // The pacer on a fake clock: frames that take no time, late frames,
 // skipping with carried debt, and the tick counter wrapping.
-#include "app/fps.h"
+#include "sys/fps.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // and then watches the tick, yielding between reads, so a handheld does
 // not burn its battery in a busy loop yet returns at the same tick as a
 // pure busy wait would.
-#include "app/fps.h"
+#include "sys/fps.h"
 
-#include "app/clock.h"
+#include "sys/clock.h"
 
 int skipFrame = 0;
 unsigned fpsCurTick = 0;

@@ -1,0 +1,126 @@
+#!/bin/sh
+# The installed game. make install into a staging DESTDIR puts exactly the
+# listed files there; the desktop entry, the metainfo, the manual page and
+# the icons pass their checks. The launcher gives help and the version with
+# an empty HOME, stops with one line where the data is missing, and plays:
+# it makes the player's directory with its data link (repairing a stale
+# one), the title shows, EXIT leaves hiscores.dat there and status 0.
+# make uninstall then leaves nothing, and the player's files stay.
+# Runs make on the build tree as `make test` configured it.
+set -eu
+B="$(cd "$1" && pwd)"
+S="$(cd "$(dirname "$0")/../.." && pwd)"
+T="$(mktemp -d)"
+. "$(dirname "$0")/window.inc"
+D="$T/dest"
+mkdir "$T/home" "$T/empty"
+export HOME="$T/home"
+unset XDG_DATA_HOME GLIMB3_DATA GLIMB3_PROGRAM
+USERDIR="$HOME/.local/share/glimb3"
+DATA="$D/usr/share/games/glimb3/data"
+
+make -C "$S" install BUILD="$B" DESTDIR="$D" PREFIX=/usr JOBS=2 >"$T/install.log" 2>&1 ||
+    fail "make install: $(tail -5 "$T/install.log")"
+(cd "$D" && find . -type f | sort) >"$T/files"
+cat >"$T/want" <<'EOF'
+./usr/games/glimb3
+./usr/lib/games/glimb3/glimb3
+./usr/lib/games/glimb3/levtool
+./usr/lib/games/glimb3/replay
+./usr/lib/games/glimb3/zdatool
+./usr/share/applications/io.github.glimb3.glimb3.desktop
+./usr/share/doc/glimb3/LICENSE
+./usr/share/doc/glimb3/NEWS
+./usr/share/doc/glimb3/README.md
+./usr/share/games/glimb3/data/gfx.zda
+./usr/share/games/glimb3/data/maps.zda
+./usr/share/games/glimb3/data/music.zda
+./usr/share/games/glimb3/data/sound.zda
+./usr/share/icons/hicolor/128x128/apps/glimb3.png
+./usr/share/icons/hicolor/32x32/apps/glimb3.png
+./usr/share/icons/hicolor/48x48/apps/glimb3.png
+./usr/share/icons/hicolor/64x64/apps/glimb3.png
+./usr/share/man/man6/glimb3.6
+./usr/share/metainfo/io.github.glimb3.glimb3.metainfo.xml
+EOF
+diff "$T/want" "$T/files" >"$T/diff" || fail "installed files differ (< missing, > extra): $(cat "$T/diff")"
+for f in games/glimb3 lib/games/glimb3/glimb3 lib/games/glimb3/levtool lib/games/glimb3/replay \
+    lib/games/glimb3/zdatool; do
+    [ -x "$D/usr/$f" ] || fail "$f is not executable"
+done
+for f in "$DATA"/*.zda; do cmp -s "$f" "$B/data/${f##*/}" || fail "${f##*/} differs from the build's"; done
+
+# The files for desktops and for man.
+desktop-file-validate "$D"/usr/share/applications/*.desktop || fail "desktop-file-validate"
+grep -q '^Categories=Game;ArcadeGame;$' "$D"/usr/share/applications/*.desktop || fail "desktop categories"
+appstreamcli validate --no-net "$D"/usr/share/metainfo/*.xml >"$T/as" 2>&1 || fail "appstreamcli: $(cat "$T/as")"
+groff -man -ww -z "$D/usr/share/man/man6/glimb3.6" 2>"$T/groff" && [ ! -s "$T/groff" ] ||
+    fail "man page warnings: $(cat "$T/groff")"
+MANWIDTH=80 man -l "$D/usr/share/man/man6/glimb3.6" >"$T/man" 2>&1 || fail "man -l: $(cat "$T/man")"
+for section in NAME SYNOPSIS OPTIONS CONTROLS FILES "MAKING A LEVEL"; do
+    grep -q "^$section" "$T/man" || fail "man page has no $section"
+done
+# Each icon its size, the figure drawn, its surroundings transparent.
+for size in 32 48 64 128; do
+    icon="$D/usr/share/icons/hicolor/${size}x$size/apps/glimb3.png"
+    got="$(identify -format '%m %wx%h' "$icon")"
+    [ "$got" = "PNG ${size}x$size" ] || fail "icon $size is '$got'"
+    [ "$(convert "$icon" -format '%[fx:int(255*p{0,0}.a)]' info:)" = 0 ] || fail "icon $size: corner not transparent"
+    opaque="$(convert "$icon" -alpha extract -format '%[fx:mean]' info:)"
+    above "$opaque" 0.3 || fail "icon $size: only $opaque of it is drawn"
+done
+
+# Help and the version through the launcher need neither data nor HOME.
+out="$(HOME="$T/empty" "$D/usr/games/glimb3" --version)" || fail "--version: status $?"
+[ "$out" = "Glimb 3 v1.00" ] || fail "--version printed '$out'"
+[ "$(HOME="$T/empty" GLIMB3_DATA="$T/none" "$D/usr/games/glimb3" -w --help | wc -l)" = 8 ] || fail "--help"
+[ -z "$(ls -A "$T/empty")" ] || fail "--version wrote into HOME: $(ls -A "$T/empty")"
+
+# A missing data directory: one line naming it, status 1. By default the
+# launcher looks beside itself: PREFIX/games -> PREFIX/share/games/glimb3/data.
+mkdir -p "$T/bare/games" "$T/bare/lib/games/glimb3"
+cp "$D/usr/games/glimb3" "$T/bare/games/"
+cp "$D/usr/lib/games/glimb3/glimb3" "$T/bare/lib/games/glimb3/"
+for case in "GLIMB3_DATA=$T/none|$T/none" "|$T/bare/share/games/glimb3/data"; do
+    status=0
+    env ${case%%|*} "$T/bare/games/glimb3" >"$T/out" 2>"$T/err" || status=$?
+    [ "$status" = 1 ] || fail "missing data ${case#*|}: status $status"
+    [ "$(cat "$T/err")" = "glimb3: the game's data directory is missing: ${case#*|}" ] ||
+        fail "missing data: '$(cat "$T/err")'"
+    [ ! -s "$T/out" ] || fail "missing data: printed '$(cat "$T/out")'"
+done
+[ ! -e "$HOME/.local" ] || fail "a failed start made the player's directory"
+
+# Play, pointed at the staged data; a link left by an old install is repaired.
+mkdir -p "$USERDIR"
+ln -s "$T/gone" "$USERDIR/data"
+export GLIMB3_DATA="$DATA"
+GAME="$D/usr/games/glimb3"
+start_xvfb
+start_game
+[ "$(readlink "$USERDIR/data")" = "$DATA" ] || fail "data link is '$(readlink "$USERDIR/data")'"
+[ -d "$USERDIR/maps" ] || fail "no maps directory for the test level"
+wait_for on_warning 20 Return
+key Up
+wait_for on_notice 10
+key Up
+sleep 1.5
+alive
+shot title
+# The title: the level behind the logo fills the game area (the intro
+# screens are text on black), and the version line below is warm yellow.
+scene="$(brightness title 0 192)"
+above "$scene" 0.15 || fail "the title's game area is dark ($scene)"
+warm="$(convert "$T/title.png" -crop 320x16+0+208 -format '%[fx:mean.r - 2 * mean.b]' info:)"
+above "$warm" 0 || fail "no version line under the title ($warm)"
+key Up                                    # the prompt opens the menu on EXIT
+key Return
+expect_exit "EXIT"
+[ -s "$USERDIR/hiscores.dat" ] || fail "no hiscores.dat in the player's directory"
+[ ! -e "$T/hiscores.dat" ] && [ -z "$(find "$D" -name '*.dat')" ] || fail "hiscores.dat written elsewhere"
+
+make -C "$S" uninstall DESTDIR="$D" PREFIX=/usr >"$T/uninstall.log" 2>&1 ||
+    fail "make uninstall: $(tail -5 "$T/uninstall.log")"
+[ -z "$(ls -A "$D")" ] || fail "left after uninstall: $(cd "$D" && find . | head -5)"
+[ -s "$USERDIR/hiscores.dat" ] || fail "uninstall touched the player's directory"
+echo "ok: $(wc -l <"$T/want") files installed and removed, title $scene, version line $warm"
