@@ -1,14 +1,43 @@
 #!/bin/sh
-# make bench: every benchmark program, then instruction counts per frame of
-# the scalers under callgrind (repeatable on a noisy machine).
+# make bench: the other benchmark programs, then one table of the scalers
+# on every path: instructions per 640x480 frame (callgrind), their share
+# of a handheld's frame (200 MHz at 60 frames a second: 3.33 M cycles),
+# time against a copy of the 614400 destination bytes timed the same way
+# in the same run, and the goal of each line.
 set -eu
 B="$(cd "${1:-build}" && pwd)"
 HERE="$(cd "$(dirname "$0")" && pwd)"
+T=$(mktemp -d)
+trap 'rm -rf "$T"' EXIT
 # From the build directory, where the benchmarks find ./data.
 cd "$B"
 for b in ./bench_*; do
-    [ -x "$b" ] || continue
+    [ -x "$b" ] && [ "$b" != ./bench_scalers ] || continue
     echo "== $(basename "$b")"
     "$b"
 done
-exec "$HERE/callgrind-scalers.sh" "$B"
+"$HERE/callgrind-scalers.sh" "$B" >"$T/counts"
+./bench_scalers >"$T/times"
+echo
+awk -v budget=3330000 '
+    FNR == NR { n[$1 " " $2 " " $3] = $4; order[++rows] = $1 " " $2 " " $3; next }
+    $2 ~ /^[23]$/ { t[$1 " " $2 " " $3] = $4 }
+    END {
+        split("zoom2 0.8 scale2x 2 smooth 2.5", g)
+        for (i = 1; i < 6; i += 2) timeGoal[g[i]] = g[i + 1]
+        printf "%-8s %-5s %-9s %12s %8s %9s  %s\n", "kernel", "bytes", "path", "instr/frame", "budget", "time/copy", "goal"
+        for (r = 1; r <= rows; r++) {
+            split(order[r], k, " ")
+            s = k[1]; bytes = k[2]; path = k[3]
+            goal = "-"
+            if (bytes == 3) {
+                two = n[s " 2 " path]
+                goal = sprintf("<= 3x the 2-byte count (%.2fx): %s", n[order[r]] / two, n[order[r]] <= 3 * two ? "met" : "NOT MET")
+            } else if (path != "portable") {
+                goal = sprintf("time <= %sx copy: %s", timeGoal[s], t[order[r]] <= timeGoal[s] ? "met" : "NOT MET")
+            } else {
+                goal = "ARM counts: bench/arm-count.sh"
+            }
+            printf "%-8s %-5s %-9s %12d %7.1f%% %8.2fx  %s\n", s, bytes, path, n[order[r]], 100 * n[order[r]] / budget, t[order[r]], goal
+        }
+    }' "$T/counts" "$T/times"

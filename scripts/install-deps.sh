@@ -40,6 +40,7 @@ qemu-user
 g++-arm-linux-gnueabihf
 g++-aarch64-linux-gnu
 procps
+libx11-dev
 "
 
 case "${1:-test}" in

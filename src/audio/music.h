@@ -2,19 +2,22 @@
 // module at a time through libmodplug straight into the mixer's music hook,
 // loops it by seeking back to its start and fades it one volume step per
 // audio callback. It knows nothing of the game's music list.
-// The hook runs on SDL's audio thread and shares the plain ints below with
-// the game thread without a lock; music is attached and detached only
-// through Mix_HookMusic, which takes SDL's audio lock.
+// The hook runs on SDL's audio thread and shares the atomics below with
+// the game thread; the game thread attaches, detaches and changes the
+// volume of a module only under SDL's audio lock (Mix_HookMusic takes it
+// too), which the hook runs under.
 #pragma once
 #include <SDL.h>
 #include <libmodplug/modplug.h>
 
-extern ModPlugFile* mp_music;   // module attached to the hook, or null: non-null means playing
-extern int mp_volume;           // target music volume, 0..128
-extern int mp_fade;             // volume applied to the module, 0..128; differs from mp_volume while fading
-extern int mp_delta;            // fade step per audio callback: +1 in, -1 out, 0 none
-extern int mpLoops;             // passes still to play; -1 endless, 0 behaves like 1
-extern void (*mp_hook)();       // called when the last pass ends, or null
+#include <atomic>
+
+extern std::atomic<ModPlugFile*> mp_music;   // module attached to the hook, or null: non-null means playing
+extern std::atomic<int> mp_volume;           // target music volume, 0..128
+extern std::atomic<int> mp_fade;             // volume applied to the module, 0..128; differs from mp_volume while fading
+extern std::atomic<int> mp_delta;            // fade step per audio callback: +1 in, -1 out, 0 none
+extern std::atomic<int> mpLoops;             // passes still to play; -1 endless, 0 behaves like 1
+extern std::atomic<void (*)()> mp_hook;      // called on the audio thread when the last pass ends, or null
 extern int mpFrequency;         // Hz of the opened device
 extern int mpChannels;          // output channels of the opened device
 extern int mpSilent;            // 0/1: the device does not take 16-bit signed samples at mpChannels; music never starts

@@ -103,8 +103,10 @@ ModPlugFile* loadMusic(int id) {
 void stopMusic(ModPlugFile* module) {
     if (!module)
         return;
+    SDL_LockAudio();
     mp_hook = nullptr;
     Mix_HookMusic(nullptr, nullptr);
     mp_music = nullptr;
+    SDL_UnlockAudio();
     ModPlug_Unload(module);
 }

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "gfx/darken.h"
+#include "gfx/scalers.h"
 #include "gfx/video.h"
 #include "res/zda.h"
 #include "sys/error.h"
@@ -112,6 +114,23 @@ SDL_Surface* createImage(int w, int h, bool keyed) {
     return s;
 }
 
-void darken() { blitImage(black, 0, 0, screen); }
+// Formats other than those fall back to SDL's own blit.
+static bool ownDarkening(const SDL_PixelFormat* f) {
+    if (f->BytesPerPixel == 3) return f->Rloss == 0 && f->Gloss == 0 && f->Bloss == 0;
+    bool rgb565 = f->Rmask == 0xf800 && f->Gmask == 0x07e0 && f->Bmask == 0x001f;
+    bool rgb555 = f->Rmask == 0x7c00 && f->Gmask == 0x03e0 && f->Bmask == 0x001f;
+    return f->BytesPerPixel == 2 && (rgb565 || rgb555);
+}
+
+static_assert(DARKEN_W == SCREEN_W, "darkening covers whole rows of screen");
+
+void darken() {
+    const SDL_PixelFormat* f = screen->format;
+    if (!ownDarkening(f)) return blitImage(black, 0, 0, screen);
+    SDL_LockSurface(screen);
+    darkenPixels((uint8_t*)screen->pixels, screen->pitch, GAME_AREA_H, f->BytesPerPixel,
+                 channelLowBitMask(f->Rshift, f->Gshift, f->Bshift, f->BytesPerPixel));
+    SDL_UnlockSurface(screen);
+}
 
 void freeSurface(SDL_Surface* image) { SDL_FreeSurface(image); }

@@ -22,7 +22,9 @@ int blitSurface(SDL_Surface* src, SDL_Rect* srcRect, SDL_Surface* dst, SDL_Rect*
 void fillRect(SDL_Surface* dst, int x, int y, int w, int h, Uint32 colour);
 // A new all-black w x h image in screen's format, colour-keyed if asked.
 SDL_Surface* createImage(int w, int h, bool keyed);
-// Halves the brightness of the game area (rows 0 to 191) of screen.
+// Halves the brightness of the game area (rows 0 to 191) of screen: the
+// same pixels as blitting black over it at alpha 128 gives.
 void darken();
+
 // Releases an image; null is allowed.
 void freeSurface(SDL_Surface* image);

@@ -87,7 +87,7 @@ run_game() {
         wait_for on_notice 30             # test mode shows only the notice
         key Up
         wait_for in_level 20
-        signal_game TERM                  # the window closed: sure to quit?
+        "$B/wmclose" "$win"               # the window closed: sure to quit?
         sleep 0.5
         key Left
         expect_exit "$why"

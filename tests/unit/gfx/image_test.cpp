@@ -5,10 +5,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "gfx/darken.h"
+#include "gfx/scalers.h"
 #include "res/zda.h"
 #include "sdlscreen.h"
 #include "tmpdir.h"
@@ -74,6 +77,41 @@ TEST_F(ImageTest, DarkenHalvesTheGameAreaOnly) {
     EXPECT_EQ(pixel(screen, 0, 191), 0x7befu);   // white over black at half alpha, in 565
     EXPECT_EQ(pixel(screen, 0, 192), rgb(255, 255, 255));
     EXPECT_EQ(pixel(screen, 319, 239), rgb(255, 255, 255));
+}
+
+// Our darkening against SDL's own blit of half-alpha black, on every
+// value of every channel (5-6-5, 5-5-5 and 8-8-8) with a padded pitch.
+TEST_F(ImageTest, DarkenPixelsIsSdlsHalfAlphaBlit) {
+    struct Format {
+        int bits;
+        Uint32 r, g, b;
+    };
+    const Format formats[] = {{16, 0xf800, 0x07e0, 0x001f}, {16, 0x7c00, 0x03e0, 0x001f}, {24, 0xff0000, 0x00ff00, 0x0000ff}};
+    for (const Format& f : formats) {
+        SDL_Surface* ours = SDL_CreateRGBSurface(0, 324, 192, f.bits, f.r, f.g, f.b, 0);
+        SDL_Surface* sdls = SDL_CreateRGBSurface(0, 324, 192, f.bits, f.r, f.g, f.b, 0);
+        SDL_Surface* shade = SDL_CreateRGBSurface(0, 320, 192, f.bits, f.r, f.g, f.b, 0);
+        ASSERT_TRUE(ours && sdls && shade);
+        SDL_FillRect(shade, nullptr, 0);
+        SDL_SetAlpha(shade, SDL_SRCALPHA, 128);
+        uint32_t seed = 7;
+        for (int y = 0; y < 192; y++)
+            for (int i = 0; i < ours->pitch; i++) {
+                seed = seed * 1103515245u + 12345u;
+                uint8_t v = i < 256 && y < 2 ? (uint8_t)(i + y) : (uint8_t)(seed >> 16);   // every byte value, then noise
+                ((uint8_t*)ours->pixels)[y * ours->pitch + i] = ((uint8_t*)sdls->pixels)[y * sdls->pitch + i] = v;
+            }
+        SDL_BlitSurface(shade, nullptr, sdls, nullptr);
+        const SDL_PixelFormat* pf = ours->format;
+        darkenPixels((uint8_t*)ours->pixels, ours->pitch, 192, pf->BytesPerPixel,
+                     channelLowBitMask(pf->Rshift, pf->Gshift, pf->Bshift, pf->BytesPerPixel));
+        for (int y = 0; y < 192; y++)
+            ASSERT_EQ(memcmp((uint8_t*)ours->pixels + y * ours->pitch, (uint8_t*)sdls->pixels + y * sdls->pitch, ours->pitch), 0)
+                << f.bits << " bits, row " << y;
+        SDL_FreeSurface(ours);
+        SDL_FreeSurface(sdls);
+        SDL_FreeSurface(shade);
+    }
 }
 
 // An archive of our own in ./data/gfx.zda, packed by the game's packer.

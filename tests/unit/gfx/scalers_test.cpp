@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -18,8 +20,11 @@ struct Picture {
     int pitch;
     int w, h;
     std::vector<uint8_t> mem;
-    Picture(int w_, int h_, int bytes_, int pad = 8) : bytes(bytes_), pitch(w_ * bytes_ + pad), w(w_), h(h_) {
-        mem.assign((size_t)pitch * h, 0xee);   // stale content a scaler must overwrite
+    // A tight picture's memory ends with its last pixel, so the sanitizer
+    // sees any read or write past it.
+    Picture(int w_, int h_, int bytes_, int pad = 8, bool tight = false)
+        : bytes(bytes_), pitch(w_ * bytes_ + pad), w(w_), h(h_) {
+        mem.assign((size_t)pitch * (h - 1) + (tight ? w * bytes : pitch), 0xee);   // stale content a scaler must overwrite
     }
     uint32_t get(int x, int y) const {
         const uint8_t* p = &mem[(size_t)y * pitch + x * bytes];
@@ -32,7 +37,7 @@ struct Picture {
     // The bytes of each row beyond the picture, which a scaler must not touch.
     bool paddingUntouched() const {
         for (int y = 0; y < h; y++)
-            for (int i = w * bytes; i < pitch; i++)
+            for (int i = w * bytes; i < pitch && (size_t)y * pitch + i < mem.size(); i++)
                 if (mem[(size_t)y * pitch + i] != 0xee) return false;
         return true;
     }
@@ -205,6 +210,119 @@ TEST(AntiAlias2, MeanOfWhiteAndBlackIn565) {
 TEST(ChannelLowBitMask, ClearsTheLowestBitOfEachChannel) {
     EXPECT_EQ(MASK16, 0xf7deu);
     EXPECT_EQ(MASK24, 0xfffefefeu);
+}
+
+// --- every path against rules written per pixel ---
+
+// Pictures of many kinds: noise (hardly two pixels alike), two colours at
+// random (every branch of Scale2X), and flat bands and blocks with edges
+// (the quick cases of a game picture), each at a pitch with or without
+// padding and in memory that ends where the picture does.
+enum Kind { NOISE, TWO_COLOURS, BLOCKS };
+Picture testPicture(Kind kind, int bytes, int pad) {
+    Picture p(SRC_W, SRC_H, bytes, pad, true);
+    uint32_t seed = 777 + kind + pad;
+    uint32_t all = bytes == 2 ? 0xffff : 0xffffff;
+    for (int y = 0; y < SRC_H; y++)
+        for (int x = 0; x < SRC_W; x++) {
+            seed = seed * 1103515245u + 12345u;
+            uint32_t r = seed >> 8;
+            uint32_t c = kind == NOISE ? r : kind == TWO_COLOURS ? (r & 1 ? 0x5a5a5a : 0xa5c3e1)
+                                                                 : (y / 9 % 3) * 0x404040 + ((x / 13 + y / 11) % 4 == 0) * 0x8000ff;
+            if (kind == BLOCKS && r % 97 == 0) c ^= 0x010101;   // a stray pixel now and then
+            p.set(x, y, c & all);
+        }
+    return p;
+}
+
+// Plain doubling: destination (X, Y) is source (X / 2, Y / 2).
+void referenceZoom2(const Picture& src, Picture& dst) {
+    for (int y = 0; y < 480; y++)
+        for (int x = 0; x < 640; x++) dst.set(x, y, src.get(x / 2, y / 2));
+}
+
+// Smoothing channel by channel: each mean is the sum of the two channel
+// values halved with their lowest bits dropped. Column 639 repeats 638,
+// row 478 repeats 479.
+void referenceSmoothByChannel(const Picture& src, Picture& dst) {
+    struct Channel {
+        int shift, bits;
+    };
+    const Channel c565[] = {{11, 5}, {5, 6}, {0, 5}}, c888[] = {{16, 8}, {8, 8}, {0, 8}};
+    const Channel* ch = src.bytes == 2 ? c565 : c888;
+    auto mean = [&](uint32_t a, uint32_t b) {
+        uint32_t v = 0;
+        for (int i = 0; i < 3; i++) {
+            uint32_t m = (1u << ch[i].bits) - 1;
+            v |= ((a >> ch[i].shift & m) / 2 + (b >> ch[i].shift & m) / 2) << ch[i].shift;
+        }
+        return v;
+    };
+    auto P = [&](int x, int y) { return src.get(std::min(x, SRC_W - 1), std::min(y, SRC_H - 1)); };
+    for (int Y = 0; Y < 480; Y++)
+        for (int X = 0; X < 640; X++) {
+            int x = std::min(X, 638) / 2, y = std::max(Y, 479 * (Y >= 478)) / 2;
+            bool right = X % 2 && X < 638, down = Y % 2 && Y < 478;
+            uint32_t v = X >= 638 ? P(319, down ? y + 1 : y)
+                         : right && down ? mean(P(x + 1, y), P(x, y + 1))
+                         : right       ? mean(P(x, y), P(x + 1, y))
+                         : down        ? mean(P(x, y), P(x, y + 1))
+                                       : P(x, y);
+            dst.set(X, Y, v);
+        }
+}
+
+// Runs fn once on every path this processor has, naming the path.
+template <class F>
+void onEveryPath(F fn) {
+    int was = scalerPath();
+    for (int path = 0; path < scalerPathCount(); path++) {
+        ASSERT_TRUE(useScalerPath(path));
+        fn(scalerPathName(path));
+    }
+    useScalerPath(was);
+}
+
+TEST(ScalerPaths, PortableFirstAndTheDefaultIsTheLast) {
+    EXPECT_STREQ(scalerPathName(0), "portable");
+    EXPECT_EQ(scalerPathName(scalerPathCount()), nullptr);
+    EXPECT_FALSE(useScalerPath(scalerPathCount()));
+    EXPECT_FALSE(useScalerPath(-1));
+    if (!getenv("G3_SIMD")) {
+        EXPECT_EQ(scalerPath(), scalerPathCount() - 1);
+    }
+}
+
+TEST(ScalerPaths, EveryPathFollowsTheRules) {
+    std::vector<uint8_t> work(AABUF_SIZE);
+    for (int bytes : {2, 3})
+        for (Kind kind : {NOISE, TWO_COLOURS, BLOCKS})
+            for (int pad : {0, 4 * bytes}) {
+                Picture src = testPicture(kind, bytes, pad);
+                Picture zoomed(640, 480, bytes, pad, true), scaled(640, 480, bytes, pad, true);
+                Picture smoothed(640, 480, bytes, pad, true);
+                referenceZoom2(src, zoomed);
+                referenceScale2x(src, scaled);
+                referenceSmoothByChannel(src, smoothed);
+                uint32_t mask = bytes == 2 ? MASK16 : MASK24;
+                onEveryPath([&](const char* path) {
+                    Picture got(640, 480, bytes, pad, true);
+                    auto same = [&](const Picture& want, const char* scaler) {
+                        EXPECT_TRUE(got.paddingUntouched()) << scaler << " " << path;
+                        for (int y = 0; y < 480; y++)
+                            for (int x = 0; x < 640; x++)
+                                ASSERT_EQ(got.get(x, y), want.get(x, y)) << scaler << " " << path << " bytes " << bytes
+                                                                         << " kind " << kind << " pad " << pad << " at "
+                                                                         << x << "," << y;
+                    };
+                    zoom2Pixels(src.mem.data(), src.pitch, got.mem.data(), got.pitch, bytes);
+                    same(zoomed, "zoom2");
+                    scale2xPixels(src.mem.data(), src.pitch, got.mem.data(), got.pitch, bytes);
+                    same(scaled, "scale2x");
+                    antiAlias2Pixels(src.mem.data(), src.pitch, got.mem.data(), got.pitch, bytes, mask, work.data());
+                    same(smoothed, "smooth");
+                });
+            }
 }
 
 }  // namespace

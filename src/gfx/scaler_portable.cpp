@@ -1,0 +1,337 @@
+// The portable scalers: plain integer code for any processor, fast without
+// vector registers and without unaligned word access.
+//
+// 2-byte pixels move two to a 32-bit word (the left pixel in the low half),
+// so one comparison or one addition serves two pixels where the rule
+// allows. 3-byte pixels are widened, four from three aligned words, into a
+// row of 32-bit values, and the results are packed back four to three
+// words; no pixel is read or written a byte at a time.
+//
+// Rows start on 4-byte boundaries, as SDL lays out its surfaces.
+#include "gfx/scaler_kernels.h"
+#include "gfx/scalers.h"
+
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "pixel pairs assume the left pixel in the low half");
+
+namespace {
+
+// Pixel memory is plain bytes from SDL or a test; read it through
+// aliasing-safe types.
+typedef uint32_t __attribute__((may_alias)) px32;
+// Two destination words stored as one where the processor can.
+typedef uint64_t __attribute__((may_alias)) px64;
+
+constexpr int PAIRS = SRC_W / 2;   // 2-byte pixel pairs, or 3-byte pixel pairs, per source row
+constexpr int WORDS24 = SRC_W * 3 / 4;   // words of a 3-byte source row
+
+const px32* row32(const uint8_t* base, int pitch, int y) { return (const px32*)(base + y * pitch); }
+px32* row32(uint8_t* base, int pitch, int y) { return (px32*)(base + y * pitch); }
+
+// The two words of a 2-byte pair doubled: left pixel twice, right pixel twice.
+inline uint32_t leftTwice(uint32_t w) { return (w & 0xffff) | w << 16; }
+inline uint32_t rightTwice(uint32_t w) { return w >> 16 | (w >> 16) << 16; }
+inline uint64_t doubled(uint32_t w) { return leftTwice(w) | (uint64_t)rightTwice(w) << 32; }
+
+// --- 3-byte rows ---
+
+// Source row into 32-bit pixels out[0..319].
+void widen24(const uint8_t* src, uint32_t* out) {
+    const px32* w = (const px32*)src;
+    for (int i = 0; i < WORDS24; i += 3, out += 4) {
+        uint32_t w0 = w[i], w1 = w[i + 1], w2 = w[i + 2];
+        out[0] = w0 & 0xffffff;
+        out[1] = w0 >> 24 | (w1 & 0xffff) << 8;
+        out[2] = w1 >> 16 | (w2 & 0xff) << 16;
+        out[3] = w2 >> 8;
+    }
+}
+
+// Four 24-bit pixels (top bytes clear) as three words.
+inline void pack24(px32* d, uint32_t p0, uint32_t p1, uint32_t p2, uint32_t p3) {
+    d[0] = p0 | p1 << 24;
+    d[1] = p1 >> 8 | p2 << 16;
+    d[2] = p2 >> 16 | p3 << 8;
+}
+
+// --- plain doubling ---
+
+// Two pairs a step: four double-word stores. Kept out of line, where the
+// compiler holds all its pointers in registers.
+__attribute__((noinline)) void zoom2Row16(const px32* __restrict s, px64* __restrict d0, px64* __restrict d1) {
+    for (int n = PAIRS / 2; n > 0; n--, s += 2, d0 += 2, d1 += 2) {
+        uint64_t a = doubled(s[0]), b = doubled(s[1]);
+        d0[0] = a;
+        d0[1] = b;
+        d1[0] = a;
+        d1[1] = b;
+    }
+}
+
+void zoom2Rows16(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch) {
+    for (int y = 0; y < SRC_H; y++)
+        zoom2Row16(row32(src, srcPitch, y), (px64*)row32(dst, dstPitch, 2 * y), (px64*)row32(dst, dstPitch, 2 * y + 1));
+}
+
+void zoom2Rows24(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch) {
+    uint32_t row[SRC_W];
+    for (int y = 0; y < SRC_H; y++) {
+        widen24(src + y * srcPitch, row);
+        px32* d0 = row32(dst, dstPitch, 2 * y);
+        px32* d1 = row32(dst, dstPitch, 2 * y + 1);
+        for (int i = 0; i < PAIRS; i++, d0 += 3, d1 += 3) {
+            uint32_t a = row[2 * i], b = row[2 * i + 1];
+            pack24(d0, a, a, b, b);
+            d1[0] = d0[0];
+            d1[1] = d0[1];
+            d1[2] = d0[2];
+        }
+    }
+}
+
+// --- Scale2X ---
+
+// The rule for one pixel E with B above, D left, F right and H below: its
+// top and bottom destination pairs, left pixel in the low half.
+inline void rule16(uint32_t B, uint32_t D, uint32_t E, uint32_t F, uint32_t H, uint32_t& top, uint32_t& bottom) {
+    if (B == H || D == F) {
+        top = bottom = E | E << 16;
+        return;
+    }
+    top = (D == B ? D : E) | (B == F ? F : E) << 16;
+    bottom = (D == H ? D : E) | (H == F ? F : E) << 16;
+}
+
+// One source row of 2-byte pixels, a pair at a time. Most pairs of a game
+// picture have B = H for both pixels (one comparison of two words) or
+// D = F for both (the words shifted by one pixel); they become doubled
+// pixels. Only the rest go through the rule pixel by pixel. prev and next
+// are the pairs left and right of w.
+inline void edgePair16(uint32_t B, uint32_t H, uint32_t prev, uint32_t w, uint32_t next, px64* o0, px64* o1) {
+    uint32_t D = w << 16 | prev >> 16, F = w >> 16 | next << 16;
+    if (D == F) {
+        *o0 = *o1 = doubled(w);
+        return;
+    }
+    uint32_t t0, b0, t1, b1;
+    rule16(B & 0xffff, D & 0xffff, w & 0xffff, F & 0xffff, H & 0xffff, t0, b0);
+    rule16(B >> 16, D >> 16, w >> 16, F >> 16, H >> 16, t1, b1);
+    *o0 = t0 | (uint64_t)t1 << 32;
+    *o1 = b0 | (uint64_t)b1 << 32;
+}
+
+void scale2xRow16(const px32* up, const px32* cur, const px32* dn, px64* o0, px64* o1) {
+    // Beyond either end of the row the pixel itself stands in.
+    uint32_t first = cur[0], last = cur[PAIRS - 1];
+    if (up[0] == dn[0])
+        *o0 = *o1 = doubled(first);
+    else
+        edgePair16(up[0], dn[0], first << 16, first, cur[1], o0, o1);
+    const px32* end = cur + PAIRS - 1;
+    for (up++, cur++, dn++, o0++, o1++; cur < end; up++, cur++, dn++, o0++, o1++) {
+        uint32_t B = *up, H = *dn, w = *cur;
+        if (__builtin_expect(B == H, 1))
+            *o0 = *o1 = doubled(w);
+        else
+            edgePair16(B, H, cur[-1], w, cur[1], o0, o1);
+    }
+    if (*up == *dn)
+        *o0 = *o1 = doubled(last);
+    else
+        edgePair16(*up, *dn, cur[-1], last, last >> 16, o0, o1);
+}
+
+void scale2xRows16(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch) {
+    for (int y = 0; y < SRC_H; y++)
+        scale2xRow16(row32(src, srcPitch, y > 0 ? y - 1 : y), row32(src, srcPitch, y),
+                     row32(src, srcPitch, y < SRC_H - 1 ? y + 1 : y), (px64*)row32(dst, dstPitch, 2 * y),
+                     (px64*)row32(dst, dstPitch, 2 * y + 1));
+}
+
+// 3-byte rows widened with the end pixels repeated one place further out,
+// so every pixel has a left and a right neighbour.
+constexpr int EDGED = SRC_W + 2;
+void widenEdged24(const uint8_t* src, uint32_t* out) {
+    widen24(src, out + 1);
+    out[0] = out[1];
+    out[EDGED - 1] = out[EDGED - 2];
+}
+
+inline void rule24(uint32_t B, uint32_t D, uint32_t E, uint32_t F, uint32_t H, uint32_t q[4]) {
+    bool plain = B == H || D == F;
+    q[0] = !plain && D == B ? D : E;
+    q[1] = !plain && B == F ? F : E;
+    q[2] = !plain && D == H ? D : E;
+    q[3] = !plain && H == F ? F : E;
+}
+
+// Pairs of 3-byte pixels: two pixels of a row are twelve bytes, three
+// whole words of each destination row.
+void scale2xRow24(const uint32_t* up, const uint32_t* cur, const uint32_t* dn, px32* o0, px32* o1) {
+    for (int x = 1; x < EDGED - 1; x += 2, o0 += 3, o1 += 3) {
+        uint32_t E0 = cur[x], E1 = cur[x + 1];
+        if (__builtin_expect((up[x] == dn[x] && up[x + 1] == dn[x + 1]) || (cur[x - 1] == E1 && E0 == cur[x + 2]), 1)) {
+            pack24(o0, E0, E0, E1, E1);
+        } else {
+            uint32_t a[4], b[4];
+            rule24(up[x], cur[x - 1], E0, E1, dn[x], a);
+            rule24(up[x + 1], E0, E1, cur[x + 2], dn[x + 1], b);
+            pack24(o0, a[0], a[1], b[0], b[1]);
+            pack24(o1, a[2], a[3], b[2], b[3]);
+            continue;
+        }
+        o1[0] = o0[0];
+        o1[1] = o0[1];
+        o1[2] = o0[2];
+    }
+}
+
+void scale2xRows24(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch) {
+    uint32_t rows[3][EDGED];
+    widenEdged24(src, rows[0]);
+    for (int y = 0; y < SRC_H; y++) {
+        uint32_t* up = rows[(y + 2) % 3];   // row y - 1 (row 0 for the first)
+        uint32_t* cur = rows[y % 3];
+        uint32_t* dn = rows[(y + 1) % 3];
+        if (y < SRC_H - 1)
+            widenEdged24(src + (y + 1) * srcPitch, dn);
+        else
+            dn = cur;
+        if (y == 0) up = cur;
+        scale2xRow24(up, cur, dn, row32(dst, dstPitch, 2 * y), row32(dst, dstPitch, 2 * y + 1));
+    }
+}
+
+// --- smoothing ---
+//
+// Pass 1 stores every source pixel's halved value h = (p & lowMask) >> 1:
+// the lowest bit of each channel dropped and the rest halved, so the mean
+// of two pixels is one addition that never carries between channels.
+// Pass 2 writes, for source pixel (x, y), its value, the mean with its
+// right neighbour, the mean with the pixel below, and the mean of the
+// right and the lower neighbour. The last column repeats its pixel at
+// X = 638 and 639; the last source row fills destination rows 478 and 479
+// alike.
+
+// 2-byte work rows: 160 pairs of halved pixels each. Row y + 1 is halved
+// while row y is written, so each source row is read from memory once
+// for its halves.
+inline uint32_t halved(uint32_t w, uint32_t m) { return (w & m) >> 1; }
+
+// One source row: s its pixels, a its halves; sd the pixels below, whose
+// halves go to b. Pixel pairs throughout: h the halves of pixels x and
+// x + 1, mid those of x + 1 and x + 2.
+__attribute__((noinline)) void smoothRow16(const px32* __restrict s, const uint32_t* __restrict a, const px32* __restrict sd,
+                                           uint32_t* __restrict b, uint32_t m, px64* __restrict o0, px64* __restrict o1) {
+    auto pair = [&](int i, uint32_t next) {
+        uint32_t h = a[i], mid = h >> 16 | next << 16, w = s[i], below = halved(sd[i], m);
+        b[i] = below;
+        uint32_t across = h + mid, down = h + below, diag = mid + below;
+        o0[i] = ((w & 0xffff) | across << 16) | (uint64_t)(w >> 16 | (across & 0xffff0000)) << 32;
+        o1[i] = ((down & 0xffff) | diag << 16) | (uint64_t)(down >> 16 | (diag & 0xffff0000)) << 32;
+    };
+    for (int i = 0; i < PAIRS - 1; i++) pair(i, a[i + 1]);
+    pair(PAIRS - 1, 0);
+    // Pixel 319 has no right neighbour: X = 638 and 639 show it, and the
+    // pixel below it.
+    ((px32*)o0)[SRC_W - 1] = rightTwice(s[PAIRS - 1]);
+    ((px32*)o1)[SRC_W - 1] = rightTwice(sd[PAIRS - 1]);
+}
+
+// The last source row: horizontal means only, the same in both rows.
+void smoothLastRow16(const px32* s, const uint32_t* a, px64* o0, px64* o1) {
+    for (int i = 0; i < PAIRS; i++) {
+        uint32_t h = a[i], mid = h >> 16 | (i < PAIRS - 1 ? a[i + 1] : 0) << 16, w = s[i];
+        uint32_t across = h + mid;
+        o0[i] = o1[i] = ((w & 0xffff) | across << 16) | (uint64_t)(w >> 16 | (across & 0xffff0000)) << 32;
+    }
+    ((px32*)o0)[SRC_W - 1] = ((px32*)o1)[SRC_W - 1] = rightTwice(s[PAIRS - 1]);
+}
+
+void smooth16(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch, uint32_t lowMask, uint32_t* work) {
+    uint32_t m = lowMask | lowMask << 16;
+    const px32* s = row32(src, srcPitch, 0);
+    for (int i = 0; i < PAIRS; i++) work[i] = halved(s[i], m);
+    for (int y = 0; y < SRC_H - 1; y++)
+        smoothRow16(row32(src, srcPitch, y), work + y * PAIRS, row32(src, srcPitch, y + 1), work + (y + 1) * PAIRS, m,
+                    (px64*)row32(dst, dstPitch, 2 * y), (px64*)row32(dst, dstPitch, 2 * y + 1));
+    smoothLastRow16(row32(src, srcPitch, SRC_H - 1), work + (SRC_H - 1) * PAIRS, (px64*)row32(dst, dstPitch, 2 * SRC_H - 2),
+                    (px64*)row32(dst, dstPitch, 2 * SRC_H - 1));
+}
+
+// 3-byte work rows: for each pixel its value and its halved value.
+void halve24(const uint8_t* src, int srcPitch, uint32_t lowMask, uint32_t* work) {
+    uint32_t row[SRC_W];
+    for (int y = 0; y < SRC_H; y++) {
+        widen24(src + y * srcPitch, row);
+        for (int x = 0; x < SRC_W; x++, work += 2) {
+            work[0] = row[x];
+            work[1] = (row[x] & lowMask) >> 1;
+        }
+    }
+}
+
+// a and b: work rows of this source row and the one below (b = a for the
+// last row, whose two destination rows are the same).
+template <bool LAST>
+void smoothRow24(const uint32_t* a, const uint32_t* b, px32* o0, px32* o1) {
+    for (int x = 0; x < SRC_W - 2; x += 2, o0 += 3, o1 += 3) {
+        uint32_t h0 = a[2 * x + 1], h1 = a[2 * x + 3], h2 = a[2 * x + 5];
+        pack24(o0, a[2 * x], h0 + h1, a[2 * x + 2], h1 + h2);
+        if (LAST) {
+            o1[0] = o0[0];
+            o1[1] = o0[1];
+            o1[2] = o0[2];
+        } else {
+            uint32_t d0 = b[2 * x + 1], d1 = b[2 * x + 3];
+            pack24(o1, h0 + d0, h1 + d0, h1 + d1, h2 + d1);
+        }
+    }
+    constexpr int X = SRC_W - 2;
+    uint32_t h0 = a[2 * X + 1], h1 = a[2 * X + 3], p1 = a[2 * X + 2], pd1 = b[2 * X + 2];
+    pack24(o0, a[2 * X], h0 + h1, p1, p1);
+    if (LAST)
+        pack24(o1, a[2 * X], h0 + h1, p1, p1);
+    else
+        pack24(o1, h0 + b[2 * X + 1], h1 + b[2 * X + 1], pd1, pd1);
+}
+
+void smooth24(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch, uint32_t lowMask, uint32_t* work) {
+    halve24(src, srcPitch, lowMask, work);
+    for (int y = 0; y < SRC_H - 1; y++)
+        smoothRow24<false>(work + y * 2 * SRC_W, work + (y + 1) * 2 * SRC_W, row32(dst, dstPitch, 2 * y),
+                           row32(dst, dstPitch, 2 * y + 1));
+    const uint32_t* last = work + (SRC_H - 1) * 2 * SRC_W;
+    smoothRow24<true>(last, last, row32(dst, dstPitch, 2 * SRC_H - 2), row32(dst, dstPitch, 2 * SRC_H - 1));
+}
+
+void zoom2Portable(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch, int bytesPerPixel) {
+    if (bytesPerPixel == 2)
+        zoom2Rows16(src, srcPitch, dst, dstPitch);
+    else
+        zoom2Rows24(src, srcPitch, dst, dstPitch);
+}
+
+void scale2xPortable(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch, int bytesPerPixel) {
+    if (bytesPerPixel == 2)
+        scale2xRows16(src, srcPitch, dst, dstPitch);
+    else
+        scale2xRows24(src, srcPitch, dst, dstPitch);
+}
+
+void smoothPortable(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch, int bytesPerPixel, uint32_t lowMask,
+                    uint8_t* work) {
+    uint32_t* w = (uint32_t*)work;
+    if (bytesPerPixel == 2)
+        smooth16(src, srcPitch, dst, dstPitch, lowMask, w);
+    else
+        smooth24(src, srcPitch, dst, dstPitch, lowMask, w);
+}
+
+}  // namespace
+
+uint32_t channelLowBitMask(int rShift, int gShift, int bShift, int bytesPerPixel) {
+    uint32_t mask = ~((1u << rShift) | (1u << gShift) | (1u << bShift));
+    return bytesPerPixel == 2 ? mask & 0xffffu : mask;
+}
+
+const ScalerKernels portableKernels = {"portable", zoom2Portable, scale2xPortable, smoothPortable};
