@@ -109,6 +109,7 @@ readme_commands >"$T/commands"
 ran=0
 while IFS= read -r cmd <&4; do
     cd "$T/root"
+    echo "== $cmd"
     case "$cmd" in
     "make test") continue ;;
     "make run" | "make run ARGS="*)
