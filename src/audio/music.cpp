@@ -11,7 +11,6 @@ std::atomic<int> mp_volume = 128;
 std::atomic<int> mp_fade = 128;
 std::atomic<int> mp_delta = 0;
 std::atomic<int> mpLoops = 0;
-std::atomic<void (*)()> mp_hook = nullptr;
 int mpFrequency = 22050;
 int mpChannels = 2;
 int mpSilent = 0;
@@ -62,8 +61,7 @@ void MP_ApplySettings() {
     ModPlug_SetSettings(&settings);
 }
 
-ModPlugFile* MP_LoadMusic(const void* data, int size, int loops) {
-    mpLoops = loops;
+ModPlugFile* MP_LoadMusic(const void* data, int size) {
     MP_ApplySettings();
     return ModPlug_Load(data, size);
 }
@@ -98,15 +96,6 @@ void MP_FadeInMusic(ModPlugFile* module, int loops, int ms) {
     SDL_UnlockAudio();
 }
 
-void MP_FadeOutMusic(int ms) {
-    (void)ms;
-    // Both at once, or the hook could take one step the old way.
-    SDL_LockAudio();
-    mp_fade = mp_volume - 1;
-    mp_delta = -1;
-    SDL_UnlockAudio();
-}
-
 void MP_HaltMusic() {
     SDL_LockAudio();
     Mix_HookMusic(nullptr, nullptr);
@@ -126,8 +115,6 @@ void MP_VolumeMusic(int volume) {
     SDL_UnlockAudio();
 }
 
-void MP_HookMusicFinished(void (*function)()) { mp_hook = function; }
-
 void MP_HookMusic(void* udata, Uint8* stream, int len) {
     ModPlugFile* module = static_cast<ModPlugFile*>(udata);
     int fade = mp_fade;
@@ -139,18 +126,12 @@ void MP_HookMusic(void* udata, Uint8* stream, int len) {
     // With mLoopCount 0 libmodplug ends a song with full buffers and then
     // reads of 0 bytes, so any short read, 0 included, ends the pass.
     int n = ModPlug_Read(module, stream, len);
-    bool fadeOutDone = mp_fade == 0 && mp_volume > 0;
-    bool passEnded = n < len;
-    if (!fadeOutDone && !passEnded)
+    if (n == len)
         return;
     if (mpLoops > 0)
         mpLoops--;
-    if (mpLoops != 0 && passEnded) {
+    if (mpLoops != 0) {
         ModPlug_Seek(module, 0);
-        return;
-    }
-    if (void (*finished)() = mp_hook) {
-        finished();
         return;
     }
     Mix_HookMusic(nullptr, nullptr);

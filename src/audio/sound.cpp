@@ -94,8 +94,7 @@ ModPlugFile* loadMusic(int id) {
     unsigned char* block = loadZDAFile(ZDA_MUSIC, musix[id], "mod", &size);
     if (!block)
         return nullptr;
-    MP_ApplySettings();
-    ModPlugFile* module = ModPlug_Load(block, static_cast<int>(size));
+    ModPlugFile* module = MP_LoadMusic(block, static_cast<int>(size));
     free(block);
     return module;
 }
@@ -103,10 +102,6 @@ ModPlugFile* loadMusic(int id) {
 void stopMusic(ModPlugFile* module) {
     if (!module)
         return;
-    SDL_LockAudio();
-    mp_hook = nullptr;
-    Mix_HookMusic(nullptr, nullptr);
-    mp_music = nullptr;
-    SDL_UnlockAudio();
-    ModPlug_Unload(module);
+    MP_HaltMusic();
+    MP_FreeMusic(module);
 }

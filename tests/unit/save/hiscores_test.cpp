@@ -195,6 +195,17 @@ TEST(Hiscores, DamagedFileIsKeptAsBakBeforeTheTamperTable) {
     EXPECT_EQ(readBytes("hiscores.dat.bak"), damaged);
 }
 
+TEST(Hiscores, DamagedFileThatCannotBeKeptIsLeftAsItIs) {
+    TempDir dir;
+    std::filesystem::create_directories("hiscores.dat.bak/full");   // no rename can replace it
+    const Bytes shortFile(100, 0x42);
+    writeBytes("hiscores.dat", shortFile);
+    loadHiscores(5);
+    EXPECT_EQ(hiscores[0].origin, ORIGIN_DEFAULT);
+    saveHiscores(hiscores[0].score + 1, "LATER");
+    EXPECT_EQ(readBytes("hiscores.dat"), shortFile);
+}
+
 // Each leaves ./hiscores.dat in place but unreadable; false when this
 // machine cannot make that kind (the permission case as root).
 struct Unreadable {
