@@ -3,6 +3,7 @@
 #include "save/hiscores.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -215,6 +216,7 @@ struct Unreadable {
 
 const Unreadable unreadableFiles[] = {
     {"a directory", [] { return std::filesystem::create_directory("hiscores.dat"); }},
+    {"a FIFO, whose open would wait for a writer", [] { return mkfifo("hiscores.dat", 0600) == 0; }},
     {"a link to itself",
      [] {
          std::filesystem::create_symlink("hiscores.dat", "hiscores.dat");
