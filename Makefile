@@ -11,8 +11,8 @@ JOBS ?= $(shell nproc)
 # build-cross/ARCH, against the sysroot build-cross/sysroot-ARCH, with the
 # content tools of the native build in $(BUILD).
 ARCH ?= armhf
-CROSS ?= build-cross
-CROSS_BUILD = $(CROSS)/$(ARCH)
+CROSS_BUILD ?= build-cross
+CROSS_ARCH_BUILD = $(CROSS_BUILD)/$(ARCH)
 # The build's own make need not announce every directory it enters.
 MAKEFLAGS += --no-print-directory
 
@@ -86,17 +86,17 @@ render-music: build
 # former and must match the latter.
 cross: deps configure
 	cmake --build $(BUILD) -j $(JOBS) --target data replay
-	./scripts/make-sysroot.sh $(ARCH) $(CROSS)
-	cmake -S . -B $(CROSS_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/$(ARCH).cmake \
+	./scripts/make-sysroot.sh $(ARCH) $(CROSS_BUILD)
+	cmake -S . -B $(CROSS_ARCH_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/$(ARCH).cmake \
 		-DG3_HOST_BUILD=$(abspath $(BUILD)) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-	cmake --build $(CROSS_BUILD) -j $(JOBS)
+	cmake --build $(CROSS_ARCH_BUILD) -j $(JOBS)
 
 test-cross-arch: cross
-	cd $(CROSS_BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(CROSS_ARCH_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The handheld package of the cross build: build-cross/ARCH/glimb3-handheld-ARCH.tar.gz.
 dist-handheld: cross
-	@echo "$(CROSS_BUILD)/glimb3-handheld-$(ARCH).tar.gz"
+	@echo "$(CROSS_ARCH_BUILD)/glimb3-handheld-$(ARCH).tar.gz"
 
 # Both ARM builds under the emulator.
 test-cross:
@@ -104,7 +104,7 @@ test-cross:
 	$(MAKE) test-cross-arch ARCH=arm64
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD) $(CROSS)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD) $(CROSS_BUILD)
 
 # ---- Installing (Debian's games layout under PREFIX, staged under DESTDIR;
 # the file list is cmake/install-files.cmake).
