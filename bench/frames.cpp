@@ -9,6 +9,9 @@
 //                           frame only; under callgrind (--collect-atstart=no)
 //                           each of those calls is collected alone and
 //                           dumped, named play, darkened or scale2x
+//   bench_frames --dump DIR every 64th frame of play of every level written
+//                           to DIR as raw 16-bit pixels, 320x240 (the
+//                           pictures bench/arm-count.sh doubles)
 // Run from the build directory, where ./data lies.
 #include <algorithm>
 #include <chrono>
@@ -33,6 +36,16 @@
 namespace {
 
 bool timing = true;
+const char* dumpDir = nullptr;
+
+void dumpFrame(int lvl, int t) {
+    char path[4096];
+    snprintf(path, sizeof path, "%s/frame-%02d-%04d.raw", dumpDir, lvl, t);
+    FILE* f = fopen(path, "wb");
+    if (!f) return;
+    for (int y = 0; y < SCREEN_H; y++) fwrite((const uint8_t*)screen->pixels + y * screen->pitch, 2, SCREEN_W, f);
+    fclose(f);
+}
 
 struct Times {
     std::vector<double> play, dark, scale;
@@ -78,6 +91,7 @@ bool playLevel(int lvl, Times* times) {
             playFrame(&fig, left, right, jump, crawl);
             t++;
             timed(times->play, "play", t, [&] { composePlay(t, &fig); });
+            if (dumpDir && t % 64 == 0) dumpFrame(lvl, t);
             timed(times->scale, "scale2x", t, [&] { Scale2X(); });
             if (t % 16 == 0) timed(times->dark, "darkened", t, [&] { composeDarkened(t, &fig, 1); });
         }
@@ -95,6 +109,10 @@ void line(const char* what, std::vector<double> v) {
 
 int main(int argc, char** argv) {
     timing = !(argc == 2 && strcmp(argv[1], "--once") == 0);
+    if (argc == 3 && strcmp(argv[1], "--dump") == 0) {
+        dumpDir = argv[2];
+        timing = false;
+    }
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     zoom = 1;
     s2x = 1;
