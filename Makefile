@@ -2,6 +2,7 @@
 # tools land in build/, the archives in build/data/.
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
+TSAN_BUILD ?= build-tsan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_RUNS ?= 1000000
 FUZZ_FORKS ?= $(JOBS)
@@ -34,8 +35,9 @@ run: game
 	GLIMB3_PROGRAM=$(BUILD)/glimb3 GLIMB3_DATA=$(BUILD)/data sh dist/glimb3.sh $(ARGS)
 
 # Every test, then every test but the real-window ones again under the
-# address and undefined-behaviour sanitizers.
-test: test-plain test-sanitize
+# address and undefined-behaviour sanitizers, then the audio and session
+# tests under the thread sanitizer.
+test: test-plain test-sanitize test-tsan
 
 test-plain: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -44,6 +46,15 @@ test-sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DG3_SANITIZE=ON >/dev/null
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS) -LE e2e
+
+# The music player and the session, whose music hook runs on SDL's audio
+# thread, under the thread sanitizer; reports from inside the libraries,
+# which are not instrumented, are suppressed in tests/tsan.supp.
+test-tsan: deps
+	cmake -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DG3_TSAN=ON >/dev/null
+	cmake --build $(TSAN_BUILD) -j $(JOBS)
+	cd $(TSAN_BUILD) && TSAN_OPTIONS="suppressions=$(CURDIR)/tests/tsan.supp halt_on_error=1 second_deadlock_stack=1" \
+		ctest --output-on-failure -j $(JOBS) -L '^(audio|flow)$$'
 
 # Every fuzz target for FUZZ_RUNS executions in FUZZ_FORKS processes (a
 # clang build of its own);
@@ -63,7 +74,7 @@ render-music: build
 	cmake --build $(BUILD) --target render-music
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD)
 
 # ---- Installing (Debian's games layout under PREFIX, staged under DESTDIR;
 # the file list is cmake/install-files.cmake).
@@ -72,8 +83,14 @@ DESTDIR ?=
 
 .PHONY: install uninstall
 
-install: deps-game configure
-	cmake --build $(BUILD) -j $(JOBS) --target install-parts
+# Under sudo the build tree stays its owner's: the owner configures and
+# builds, root only copies.
+OWNER = $(shell [ "$$(id -u)" = 0 ] && [ -d "$(BUILD)" ] && stat -c %U "$(BUILD)")
+AS_OWNER = $(if $(filter-out root,$(OWNER)),runuser -u $(OWNER) --)
+
+install: deps-game
+	$(AS_OWNER) $(MAKE) configure
+	$(AS_OWNER) cmake --build $(BUILD) -j $(JOBS) --target install-parts
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 uninstall:

@@ -39,6 +39,8 @@ libfuzzer-14-dev
 qemu-user
 g++-arm-linux-gnueabihf
 g++-aarch64-linux-gnu
+procps
+libx11-dev
 "
 
 case "${1:-test}" in

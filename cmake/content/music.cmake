@@ -5,26 +5,9 @@ set(G3_MUSIC
   0.glimb3-title 1.labyrinth 2.anctemple 3.happytimes 4.almostthere
   5.risingsun 6.deepwildness 7.thechallenge 8.twinrainbow 9.yist
   10.tastyflowers x.levelcomplete y.jingle)
-set(G3_MUSIC_GEN ${CMAKE_BINARY_DIR}/gen/music)
-file(MAKE_DIRECTORY ${G3_MUSIC_GEN})
-
-set(G3_MUSIC_MODS)
-foreach(name ${G3_MUSIC})
-  set(score ${CMAKE_SOURCE_DIR}/assets/music/${name}.mus)
-  add_custom_command(OUTPUT ${G3_MUSIC_GEN}/${name}.mod
-    COMMAND $<TARGET_FILE:modc> ${score} ${G3_MUSIC_GEN}/${name}.mod
-    DEPENDS modc ${score}
-    COMMENT "Compiling ${name}.mod"
-    VERBATIM)
-  list(APPEND G3_MUSIC_MODS ${G3_MUSIC_GEN}/${name}.mod)
-endforeach()
-
-add_custom_command(OUTPUT ${G3_DATA_DIR}/music.zda
-  COMMAND $<TARGET_FILE:zdatool> pack ${G3_DATA_DIR}/music.zda ${G3_MUSIC_MODS}
-  DEPENDS zdatool ${G3_MUSIC_MODS}
-  COMMENT "Packing music.zda"
-  VERBATIM)
-set_property(GLOBAL APPEND PROPERTY G3_DATA ${G3_DATA_DIR}/music.zda)
+list(TRANSFORM G3_MUSIC PREPEND ${CMAKE_SOURCE_DIR}/assets/music/ OUTPUT_VARIABLE G3_MUSIC_SCORES)
+list(TRANSFORM G3_MUSIC_SCORES APPEND .mus)
+g3_compile_and_pack(music mod "Compiling" TOOL modc SOURCES ${G3_MUSIC_SCORES})
 
 add_custom_target(render-music
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/music

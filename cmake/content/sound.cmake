@@ -2,26 +2,9 @@
 # a WAV and all are packed into data/sound.zda in the game's id order.
 # `render-sfx` extracts them again into sfx/ for listening.
 set(G3_SFX klonk krack aj blubb jipie chew knirk tada trdoor boink bat klack splash)
-set(G3_SFX_GEN ${CMAKE_BINARY_DIR}/gen/sfx)
-file(MAKE_DIRECTORY ${G3_SFX_GEN})
-
-set(G3_SFX_WAVS)
-foreach(name ${G3_SFX})
-  set(recipe ${CMAKE_SOURCE_DIR}/assets/sfx/${name}.sfx)
-  add_custom_command(OUTPUT ${G3_SFX_GEN}/${name}.wav
-    COMMAND $<TARGET_FILE:sfxsynth> ${recipe} ${G3_SFX_GEN}/${name}.wav
-    DEPENDS sfxsynth ${recipe}
-    COMMENT "Synthesizing ${name}.wav"
-    VERBATIM)
-  list(APPEND G3_SFX_WAVS ${G3_SFX_GEN}/${name}.wav)
-endforeach()
-
-add_custom_command(OUTPUT ${G3_DATA_DIR}/sound.zda
-  COMMAND $<TARGET_FILE:zdatool> pack ${G3_DATA_DIR}/sound.zda ${G3_SFX_WAVS}
-  DEPENDS zdatool ${G3_SFX_WAVS}
-  COMMENT "Packing sound.zda"
-  VERBATIM)
-set_property(GLOBAL APPEND PROPERTY G3_DATA ${G3_DATA_DIR}/sound.zda)
+list(TRANSFORM G3_SFX PREPEND ${CMAKE_SOURCE_DIR}/assets/sfx/ OUTPUT_VARIABLE G3_SFX_RECIPES)
+list(TRANSFORM G3_SFX_RECIPES APPEND .sfx)
+g3_compile_and_pack(sound wav "Synthesizing" TOOL sfxsynth SOURCES ${G3_SFX_RECIPES})
 
 set(G3_SFX_OUT ${CMAKE_BINARY_DIR}/sfx)
 set(render)

@@ -8,6 +8,7 @@
 
 #include "app/cmdline.h"
 #include "app/intro.h"
+#include "app/signals.h"
 #include "audio/music.h"
 #include "audio/sound.h"
 #include "flow/session.h"
@@ -75,6 +76,7 @@ int runGame(int argc, char** argv) {
     case CMDLINE_HELP: printHelp(); return 0;
     case CMDLINE_VERSION: printVersion(); return 0;
     }
+    installQuitSignals();
     startUp();
     done = 0;
     if (testMode) currentScreen = gameScreen;

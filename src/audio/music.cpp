@@ -1,16 +1,16 @@
 // The module music player. See music.h for the threading rules: the hook
-// and the game thread share plain ints, each written by one side in one
-// store; modules are attached and detached only through Mix_HookMusic.
+// and the game thread share atomic ints; a module is attached, detached or
+// changed by the game thread only under SDL's audio lock, so the hook
+// never renders a module while the game thread touches it.
 #include "audio/music.h"
 
 #include <SDL_mixer.h>
 
-ModPlugFile* mp_music = nullptr;
-int mp_volume = 128;
-int mp_fade = 128;
-int mp_delta = 0;
-int mpLoops = 0;
-void (*mp_hook)() = nullptr;
+std::atomic<ModPlugFile*> mp_music = nullptr;
+std::atomic<int> mp_volume = 128;
+std::atomic<int> mp_fade = 128;
+std::atomic<int> mp_delta = 0;
+std::atomic<int> mpLoops = 0;
 int mpFrequency = 22050;
 int mpChannels = 2;
 int mpSilent = 0;
@@ -61,8 +61,7 @@ void MP_ApplySettings() {
     ModPlug_SetSettings(&settings);
 }
 
-ModPlugFile* MP_LoadMusic(const void* data, int size, int loops) {
-    mpLoops = loops;
+ModPlugFile* MP_LoadMusic(const void* data, int size) {
     MP_ApplySettings();
     return ModPlug_Load(data, size);
 }
@@ -70,12 +69,14 @@ ModPlugFile* MP_LoadMusic(const void* data, int size, int loops) {
 void MP_FreeMusic(ModPlugFile* module) { ModPlug_Unload(module); }
 
 static void startModule(ModPlugFile* module, int loops) {
+    SDL_LockAudio();
     mpLoops = loops;
     MP_ApplySettings();
     ModPlug_SetMasterVolume(module, mp_fade);
     ModPlug_Seek(module, 0);
     Mix_HookMusic(MP_HookMusic, module);
     mp_music = module;
+    SDL_UnlockAudio();
 }
 
 void MP_PlayMusic(ModPlugFile* module, int loops) {
@@ -88,54 +89,49 @@ void MP_FadeInMusic(ModPlugFile* module, int loops, int ms) {
     (void)ms;
     if (mpSilent || mp_volume < 1)
         return;
+    SDL_LockAudio();
     mp_delta = 1;
     mp_fade = 1;
     startModule(module, loops);
-}
-
-void MP_FadeOutMusic(int ms) {
-    (void)ms;
-    mp_fade = mp_volume - 1;
-    mp_delta = -1;
+    SDL_UnlockAudio();
 }
 
 void MP_HaltMusic() {
+    SDL_LockAudio();
     Mix_HookMusic(nullptr, nullptr);
     mp_music = nullptr;
+    SDL_UnlockAudio();
 }
 
 int MP_PlayingMusic() { return mp_music ? 1 : 0; }
 
 void MP_VolumeMusic(int volume) {
-    if (mp_music)
-        ModPlug_SetMasterVolume(mp_music, volume);
+    // The hook may be rendering this very module.
+    SDL_LockAudio();
+    if (ModPlugFile* module = mp_music)
+        ModPlug_SetMasterVolume(module, volume);
     mp_volume = volume;
     mp_fade = volume;
+    SDL_UnlockAudio();
 }
-
-void MP_HookMusicFinished(void (*function)()) { mp_hook = function; }
 
 void MP_HookMusic(void* udata, Uint8* stream, int len) {
     ModPlugFile* module = static_cast<ModPlugFile*>(udata);
-    if (mp_fade != mp_volume && mp_fade > 0) {
-        mp_fade += mp_delta;
-        ModPlug_SetMasterVolume(module, mp_fade);
+    int fade = mp_fade;
+    if (fade != mp_volume && fade > 0) {
+        fade += mp_delta;
+        mp_fade = fade;
+        ModPlug_SetMasterVolume(module, fade);
     }
     // With mLoopCount 0 libmodplug ends a song with full buffers and then
     // reads of 0 bytes, so any short read, 0 included, ends the pass.
     int n = ModPlug_Read(module, stream, len);
-    bool fadeOutDone = mp_fade == 0 && mp_volume > 0;
-    bool passEnded = n < len;
-    if (!fadeOutDone && !passEnded)
+    if (n == len)
         return;
     if (mpLoops > 0)
         mpLoops--;
-    if (mpLoops != 0 && passEnded) {
+    if (mpLoops != 0) {
         ModPlug_Seek(module, 0);
-        return;
-    }
-    if (mp_hook) {
-        mp_hook();
         return;
     }
     Mix_HookMusic(nullptr, nullptr);

@@ -2,19 +2,21 @@
 // module at a time through libmodplug straight into the mixer's music hook,
 // loops it by seeking back to its start and fades it one volume step per
 // audio callback. It knows nothing of the game's music list.
-// The hook runs on SDL's audio thread and shares the plain ints below with
-// the game thread without a lock; music is attached and detached only
-// through Mix_HookMusic, which takes SDL's audio lock.
+// The hook runs on SDL's audio thread and shares the atomics below with
+// the game thread; the game thread attaches, detaches and changes the
+// volume of a module only under SDL's audio lock (Mix_HookMusic takes it
+// too), which the hook runs under.
 #pragma once
 #include <SDL.h>
 #include <libmodplug/modplug.h>
 
-extern ModPlugFile* mp_music;   // module attached to the hook, or null: non-null means playing
-extern int mp_volume;           // target music volume, 0..128
-extern int mp_fade;             // volume applied to the module, 0..128; differs from mp_volume while fading
-extern int mp_delta;            // fade step per audio callback: +1 in, -1 out, 0 none
-extern int mpLoops;             // passes still to play; -1 endless, 0 behaves like 1
-extern void (*mp_hook)();       // called when the last pass ends, or null
+#include <atomic>
+
+extern std::atomic<ModPlugFile*> mp_music;   // module attached to the hook, or null: non-null means playing
+extern std::atomic<int> mp_volume;           // target music volume, 0..128
+extern std::atomic<int> mp_fade;             // volume applied to the module, 0..128; differs from mp_volume while fading
+extern std::atomic<int> mp_delta;            // fade step per audio callback: +1 in, 0 none
+extern std::atomic<int> mpLoops;             // passes still to play; -1 endless, 0 behaves like 1
 extern int mpFrequency;         // Hz of the opened device
 extern int mpChannels;          // output channels of the opened device
 extern int mpSilent;            // 0/1: the device does not take 16-bit signed samples at mpChannels; music never starts
@@ -35,9 +37,9 @@ extern int mpSurroundDelay;     // ms
 int MP_OpenAudio(int frequency, Uint16 format, int channels, int chunkSize);
 // Hands the mixer settings above to libmodplug.
 void MP_ApplySettings();
-// Sets mpLoops, applies the settings and loads a module from memory (the
-// block may be freed afterwards); null when libmodplug refuses the data.
-ModPlugFile* MP_LoadMusic(const void* data, int size, int loops);
+// Applies the settings and loads a module from memory (the block may be
+// freed afterwards); null when libmodplug refuses the data.
+ModPlugFile* MP_LoadMusic(const void* data, int size);
 // Unloads a module; it must not be attached.
 void MP_FreeMusic(ModPlugFile* module);
 // Starts a non-null module from its beginning at volume mp_fade for loops passes.
@@ -45,17 +47,12 @@ void MP_PlayMusic(ModPlugFile* module, int loops);
 // Starts a module fading in from 1 to mp_volume; does nothing when mp_volume < 1.
 // ms is ignored: the fade takes one step per audio callback.
 void MP_FadeInMusic(ModPlugFile* module, int loops, int ms);
-// Fades the music out from mp_volume - 1; at 0 it finishes like its last pass.
-// ms is ignored.
-void MP_FadeOutMusic(int ms);
-// Detaches the hook and clears mp_music; neither unloads nor calls mp_hook.
+// Detaches the hook and clears mp_music; does not unload.
 void MP_HaltMusic();
 // 1 while a module is attached, else 0.
 int MP_PlayingMusic();
 // Sets the playing module's volume and mp_volume = mp_fade = volume (ends a fade).
 void MP_VolumeMusic(int volume);
-// Installs the function called when the last pass ends (null removes it).
-void MP_HookMusicFinished(void (*function)());
 // The mixer's music hook: one fade step, one render of len bytes into
 // stream, then the end-of-pass rules. module is the attached ModPlugFile.
 void MP_HookMusic(void* module, Uint8* stream, int len);

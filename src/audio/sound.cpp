@@ -94,8 +94,7 @@ ModPlugFile* loadMusic(int id) {
     unsigned char* block = loadZDAFile(ZDA_MUSIC, musix[id], "mod", &size);
     if (!block)
         return nullptr;
-    MP_ApplySettings();
-    ModPlugFile* module = ModPlug_Load(block, static_cast<int>(size));
+    ModPlugFile* module = MP_LoadMusic(block, static_cast<int>(size));
     free(block);
     return module;
 }
@@ -103,8 +102,6 @@ ModPlugFile* loadMusic(int id) {
 void stopMusic(ModPlugFile* module) {
     if (!module)
         return;
-    mp_hook = nullptr;
-    Mix_HookMusic(nullptr, nullptr);
-    mp_music = nullptr;
-    ModPlug_Unload(module);
+    MP_HaltMusic();
+    MP_FreeMusic(module);
 }

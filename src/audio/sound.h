@@ -40,6 +40,5 @@ void freeSFX(int id);
 // Loads music id from the music archive; null when it is missing, broken
 // or id is not on the list. The caller releases it with stopMusic.
 ModPlugFile* loadMusic(int id);
-// Detaches (if playing) and unloads a module, clearing the finished
-// function; nothing for null.
+// Detaches (if playing) and unloads a module; nothing for null.
 void stopMusic(ModPlugFile* module);

@@ -3,8 +3,6 @@
 // REPEAT_FRAMES + 1 frames.
 #include "flow/menus.h"
 
-#include <SDL_mixer.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -126,16 +124,12 @@ int titleFrame(Figure* figure, int frameCount) {
 
 static void changeVolume(int row, int dir) {
     cfgChanged = 1;
-    if (row == ROW_MUSIC) {
+    if (row == ROW_MUSIC)
         _mus_volume_100_ = volumeStep(_mus_volume_100_, dir);
-        _mus_volume_ = volumeFromPercent(_mus_volume_100_);
-        MP_VolumeMusic(_mus_volume_);
-    } else {
+    else
         _sfx_volume_100_ = volumeStep(_sfx_volume_100_, dir);
-        _sfx_volume_ = volumeFromPercent(_sfx_volume_100_);
-        Mix_Volume(-1, _sfx_volume_);
-        playSFX(SFX_TADA);   // heard at the new volume
-    }
+    applyVolumes();
+    if (row != ROW_MUSIC) playSFX(SFX_TADA);   // heard at the new volume
 }
 
 static void chooseRow() {

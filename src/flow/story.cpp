@@ -36,7 +36,7 @@ static constexpr int CAPTION_BAR_Y = 200;
 static constexpr int CAPTION_Y = 208;
 
 
-static void showPicture(const StoryPicture& picture, int level) {
+static void showPicture(const StoryPicture& picture, int lvl) {
     char name[8];
     std::snprintf(name, sizeof name, "story%c", picture.letter);
     SDL_Surface* image = loadGFX(name, 0, 0, 0, 0);
@@ -46,15 +46,15 @@ static void showPicture(const StoryPicture& picture, int level) {
     drawTextCenterAt(screen, messageText(picture.caption), CAPTION_Y, fontbig);
     flipScreen();
     while (!actionTyped() && !escape) {
-        pollKeys(level, 0);
+        pollKeys(lvl, 0);
         clockDelay(POLL_MS);
     }
-    discardTypedKeys(level);
+    discardTypedKeys(lvl);
 }
 
-void storyLine(int level) {
-    int first = level == 1 ? FIRST_OPENING : LAST_OPENING;
-    for (int i = first; i <= LAST_OPENING; i++) showPicture(pictures[i], level);
+void storyLine(int lvl) {
+    int first = lvl == 1 ? FIRST_OPENING : LAST_OPENING;
+    for (int i = first; i <= LAST_OPENING; i++) showPicture(pictures[i], lvl);
     fillRect(screen, 0, 0, SCREEN_W, SCREEN_H, BLACK);
     initFPS();
 }

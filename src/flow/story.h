@@ -13,9 +13,9 @@ constexpr int TIME_BONUS_FRAME = 282;
 constexpr int LIFE_BONUS_FRAME = 342;
 constexpr int AWARD_FRAME = 492;            // the extra life of a bonus that crossed a hundred
 
-// The opening pictures of a game that starts at level: three before level
+// The opening pictures of a game that starts at level lvl: three before level
 // 1, the last of them alone before any other. Leaves screen black.
-void storyLine(int level);
+void storyLine(int lvl);
 // The two closing pictures; the last stays on screen.
 void closeStory();
 // The level-complete sequence over the finished level: the figure hidden,

@@ -42,6 +42,11 @@ int initBlocks() {
     return 1;
 }
 
+void blitBlockAt(SDL_Surface* image, int sx, int sy, int lastRow) {
+    if (!image || sx <= -BLOCK_SIZE || sx >= SCREEN_W || sy <= -BLOCK_SIZE || sy > lastRow) return;
+    blitImage(image, sx, sy, screen);
+}
+
 void freeBlocks() {
     for (SDL_Surface*& b : blocks) {
         freeSurface(b);

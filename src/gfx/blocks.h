@@ -20,3 +20,8 @@ int initBlocks();
 void cutBlocks(SDL_Surface* sheet);
 // Frees the block and water images.
 void freeBlocks();
+// Blits a block-sized image (null: nothing) at screen (sx, sy) when it
+// overlaps the screen's columns and its rows from -15 to lastRow; a far
+// position is left out before the blit's 16-bit coordinates could wrap it
+// round onto the screen.
+void blitBlockAt(SDL_Surface* image, int sx, int sy, int lastRow);

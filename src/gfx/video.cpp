@@ -16,7 +16,7 @@ int s2x = 0;
 int bpp = 16;
 uint8_t* aabuf = nullptr;
 SDL_Surface* black = nullptr;
-Uint32 BLACK, RED, DRED, BLUE, DBLUE, PURPLE, GREY, LGREY, DGREY;
+Uint32 BLACK, RED, DRED, BLUE, DBLUE, PURPLE;
 
 bool gfxSetup() { return SDL_Init(SDL_INIT_VIDEO) >= 0; }
 
@@ -58,9 +58,6 @@ void gfxInitColors() {
     BLUE = SDL_MapRGB(f, 0, 0, 255);
     DBLUE = SDL_MapRGB(f, 0, 0, 128);
     PURPLE = SDL_MapRGB(f, 255, 0, 255);
-    GREY = SDL_MapRGB(f, 128, 128, 128);
-    LGREY = SDL_MapRGB(f, 192, 192, 192);
-    DGREY = SDL_MapRGB(f, 96, 96, 96);
 }
 
 void gfxPrepareBlackScreen() {

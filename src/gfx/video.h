@@ -20,7 +20,7 @@ extern int bpp;                // bits per pixel asked for: 16 or 24
 extern uint8_t* aabuf;         // smoothing work buffer, AABUF_SIZE bytes, or null
 extern SDL_Surface* black;     // 320x192 black at half alpha, for darken
 
-extern Uint32 BLACK, RED, DRED, BLUE, DBLUE, PURPLE, GREY, LGREY, DGREY;   // pixel values of screen
+extern Uint32 BLACK, RED, DRED, BLUE, DBLUE, PURPLE;   // pixel values of screen
 
 // Initialises SDL's video subsystem; true on success.
 bool gfxSetup();

@@ -97,91 +97,75 @@ static void releaseHeld(int first, int second) {
         release(second);
 }
 
+// A control and the logical key it stands for, with the key a press lets
+// go of (0 for none). A table is searched in order; the first match wins.
+struct Binding {
+    const int* control;  // the configured key symbol or joystick button
+    int key;             // logical key
+    int opposite;        // logical key a press lets go of
+};
+
+static constexpr Binding DIRECTION_KEYS[] = {
+    {&UP_KEY, HELD_UP, HELD_DOWN},
+    {&DOWN_KEY, HELD_DOWN, HELD_UP},
+    {&RIGHT_KEY, HELD_RIGHT, HELD_LEFT},
+    {&LEFT_KEY, HELD_LEFT, HELD_RIGHT},
+};
+static constexpr Binding ACTION_KEYS[] = {
+    {&JUMP_KEY, HELD_JUMP, 0},
+    {&PAUSE_KEY, HELD_PAUSE, 0},
+    {&START_KEY, HELD_START, 0},
+};
+// A release looks for select before start, a press the other way round.
+static constexpr Binding BUTTON_PRESSES[] = {
+    {&JUMP_BUTTON, HELD_JUMP, 0},
+    {&PAUSE_BUTTON, HELD_PAUSE, 0},
+    {&START_BUTTON, HELD_START, 0},
+    {&SELECT_BUTTON, HELD_SELECT, 0},
+};
+static constexpr Binding BUTTON_RELEASES[] = {
+    {&JUMP_BUTTON, HELD_JUMP, 0},
+    {&PAUSE_BUTTON, HELD_PAUSE, 0},
+    {&SELECT_BUTTON, HELD_SELECT, 0},
+    {&START_BUTTON, HELD_START, 0},
+};
+static constexpr int SELECT_LETTER = SDLK_s;   // select on the keyboard, while no control is set to it
+
+template <size_t N>
+static const Binding* match(const Binding (&table)[N], int code) {
+    for (const Binding& b : table)
+        if (*b.control == code) return &b;
+    return nullptr;
+}
+
 static void keyDown(int sym) {
     lastKeySym = sym;
     lastJButton = -1;
-    if (sym == UP_KEY)
-        press(HELD_UP, HELD_DOWN);
-    else if (sym == DOWN_KEY)
-        press(HELD_DOWN, HELD_UP);
-    else if (sym == RIGHT_KEY)
-        press(HELD_RIGHT, HELD_LEFT);
-    else if (sym == LEFT_KEY)
-        press(HELD_LEFT, HELD_RIGHT);
+    if (const Binding* b = match(DIRECTION_KEYS, sym)) press(b->key, b->opposite);
     // One key may be a direction and an action at once (up as jump).
-    if (sym == JUMP_KEY)
-        press(HELD_JUMP, 0);
-    else if (sym == PAUSE_KEY)
-        press(HELD_PAUSE, 0);
-    else if (sym == START_KEY)
-        press(HELD_START, 0);
+    if (const Binding* b = match(ACTION_KEYS, sym)) press(b->key, b->opposite);
 }
 
-static bool isConfiguredKey(int sym) {
-    return sym == UP_KEY || sym == DOWN_KEY || sym == RIGHT_KEY || sym == LEFT_KEY || sym == JUMP_KEY ||
-           sym == PAUSE_KEY || sym == START_KEY;
-}
-
-// The fixed letters mean something only while no control is set to them:
-// a player who moves down with s must see down, not select.
-static void releaseFixedKey(int sym) {
-    if (sym == SDLK_s)
-        release(HELD_SELECT);
-    else if (sym == SDLK_d)
-        release(TYPED_D);
-    else if (sym == SDLK_l)
-        release(TYPED_L);
-    else if (sym == SDLK_r)
-        release(TYPED_R);
-    else if (sym == SDLK_c)
-        release(TYPED_C);
-}
-
+// The select letter means something only while no control is set to it: a
+// player who moves down with s must see down, not select.
 static void keyUp(int sym) {
     lastJButton = -1;
-    if (!isConfiguredKey(sym)) {
-        releaseFixedKey(sym);
-        return;
-    }
-    if (sym == UP_KEY)
-        release(HELD_UP);
-    else if (sym == DOWN_KEY)
-        release(HELD_DOWN);
-    else if (sym == RIGHT_KEY)
-        release(HELD_RIGHT);
-    else if (sym == LEFT_KEY)
-        release(HELD_LEFT);
-    if (sym == JUMP_KEY)
-        release(HELD_JUMP);
-    else if (sym == PAUSE_KEY)
-        release(HELD_PAUSE);
-    else if (sym == START_KEY)
-        release(HELD_START);
+    const Binding* direction = match(DIRECTION_KEYS, sym);
+    const Binding* action = match(ACTION_KEYS, sym);
+    if (!direction && !action && sym == SELECT_LETTER) release(HELD_SELECT);
+    if (direction) release(direction->key);
+    if (action) release(action->key);
 }
 
 static void buttonDown(int button) {
     lastKeySym = 0;
     lastJButton = button;
-    if (button == JUMP_BUTTON)
-        press(HELD_JUMP, 0);
-    else if (button == PAUSE_BUTTON)
-        press(HELD_PAUSE, 0);
-    else if (button == START_BUTTON)
-        press(HELD_START, 0);
-    else if (button == SELECT_BUTTON)
-        press(HELD_SELECT, 0);
+    if (const Binding* b = match(BUTTON_PRESSES, button)) press(b->key, b->opposite);
 }
 
 static void buttonUp(int button) {
     lastKeySym = 0;
-    if (button == JUMP_BUTTON)
-        release(HELD_JUMP);
-    else if (button == PAUSE_BUTTON)
-        release(HELD_PAUSE);
-    else if (button == SELECT_BUTTON)
-        release(HELD_SELECT);
-    else if (button == START_BUTTON)
-        release(HELD_START);
+    if (const Binding* b = match(BUTTON_RELEASES, button)) release(b->key);
 }
 
 // Only the centre lets go: a hat moving from one diagonal to a neighbour

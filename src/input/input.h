@@ -8,14 +8,9 @@
 
 #include "world/play.h"
 
-// Logical keys beside the held bits of world/play.h. The letters are never
-// held; they are only reported when released.
+// Logical keys beside the held bits of world/play.h.
 constexpr int HELD_SELECT = 1;
 constexpr int HELD_PAUSE = 4;
-constexpr int TYPED_D = 256;
-constexpr int TYPED_L = 512;
-constexpr int TYPED_R = 1024;
-constexpr int TYPED_C = 2048;
 
 constexpr int AXIS_DEAD_ZONE = 31000;   // stick values -31000..31000 count as centred
 

@@ -185,3 +185,52 @@ unsigned char* uncompressZDA(int index, const char* entryName, long* sizeOut) {
     if (sizeOut) *sizeOut = (long)len;   // what zlib produced, not what the table said
     return result;
 }
+
+static void putLE32(unsigned char* at, unsigned long x) {
+    for (int i = 0; i < 4; i++) at[i] = (unsigned char)(x >> (8 * i));
+}
+
+// Scrambles and compresses one entry into dst; its packed length, 0 on failure.
+static unsigned long packEntry(const ZdaEntry& entry, unsigned char* dst, unsigned long room) {
+    unsigned char* plain = (unsigned char*)malloc((size_t)entry.size);
+    if (!plain) return 0;
+    memcpy(plain, entry.data, (size_t)entry.size);
+    zdaScramble(plain, entry.size);
+    uLongf clen = room;
+    int status = compress2(dst, &clen, plain, (uLong)entry.size, Z_BEST_COMPRESSION);
+    free(plain);
+    return status == Z_OK ? clen : 0;
+}
+
+unsigned char* packZDA(const ZdaEntry* entries, int count, long* sizeOut) {
+    if (count < 0) return nullptr;
+    const unsigned long headerSize = ZDA_PREFIX_SIZE + (unsigned long)ZDA_RECORD_SIZE * count;
+    unsigned long room = headerSize;
+    for (int i = 0; i < count; i++) {
+        size_t len = strlen(entries[i].name);
+        if (len == 0 || len >= (size_t)ZDA_NAME_SIZE || entries[i].size < 1 || entries[i].size > ZDA_MAX_USIZE)
+            return nullptr;
+        room += compressBound((uLong)entries[i].size);
+    }
+    unsigned char* out = (unsigned char*)calloc(room, 1);
+    if (!out) return nullptr;
+    memcpy(out, "ZDA", 4);
+    putLE32(out + 4, (unsigned long)count);
+    putLE32(out + 8, headerSize);
+    unsigned long used = headerSize;
+    for (int i = 0; i < count; i++) {
+        unsigned long clen = packEntry(entries[i], out + used, room - used);
+        if (clen == 0) {
+            free(out);
+            return nullptr;
+        }
+        unsigned char* record = out + ZDA_PREFIX_SIZE + (size_t)ZDA_RECORD_SIZE * i;
+        memcpy(record, entries[i].name, strlen(entries[i].name));
+        putLE32(record + 40, (unsigned long)entries[i].size);
+        putLE32(record + 44, clen);
+        putLE32(record + 48, used - headerSize);
+        used += clen;
+    }
+    *sizeOut = (long)used;
+    return out;
+}

@@ -50,6 +50,18 @@ long gp_zda_offset(const unsigned char* header, const char* entryName);
 // zlib's uncompress with the same arguments and result.
 int gp_uncompressZDA(unsigned char* dst, unsigned long* dstLen, const unsigned char* src, unsigned long srcLen);
 
+// One entry to pack: its name in the archive and its plain bytes.
+struct ZdaEntry {
+    const char* name;
+    const unsigned char* data;
+    long size;
+};
+// A whole archive of the entries in order, each scrambled and compressed
+// at zlib's best level, in a new heap block (caller frees); *sizeOut gets
+// its length. Null when a name is empty or longer than ZDA_NAME_SIZE - 1,
+// an entry holds no byte or more than ZDA_MAX_USIZE, or memory runs out.
+unsigned char* packZDA(const ZdaEntry* entries, int count, long* sizeOut);
+
 // The chained XOR: scramble before compressing, descramble after.
 void zdaScramble(unsigned char* buf, long len);
 void zdaDescramble(unsigned char* buf, long len);

@@ -61,18 +61,14 @@ int animationImage(const Anim* slot) {
     }
 }
 
-// A block image at screen (sx, sy), clipped; nothing wholly off screen,
-// where the blit's 16-bit position would wrap round onto it.
+// A block image at screen (sx, sy) anywhere on the screen.
 static void blitBlock(int id, int sx, int sy) {
-    if (id < 0 || id >= BLOCK_COUNT || !blocks[id]) return;
-    if (sx <= -BLOCK_SIZE || sx >= SCREEN_W || sy <= -BLOCK_SIZE || sy >= SCREEN_H) return;
-    blitImage(blocks[id], sx, sy, screen);
+    if (id >= 0 && id < BLOCK_COUNT) blitBlockAt(blocks[id], sx, sy, SCREEN_H - 1);
 }
 
+// A sprite's top row may lie on the first row below the game area.
 void drawSprite(int x, int y, int id) {
-    if (x + 16 < step || x > step + SCREEN_W || y < -15 || y > GAME_AREA_H) return;
-    if (id < 0 || id >= BLOCK_COUNT || !blocks[id]) return;
-    blitImage(blocks[id], x - step, y, screen);
+    if (id >= 0 && id < BLOCK_COUNT) blitBlockAt(blocks[id], x - step, y, GAME_AREA_H);
 }
 
 // What the cell shows beneath the moving block, whatever its layer.

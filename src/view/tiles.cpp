@@ -9,12 +9,8 @@
 #include "world/map.h"
 #include "world/state.h"
 
-static bool cellVisible(int sx, int y) { return sx >= -15 && sx < SCREEN_W && y >= -15 && y < GAME_AREA_H; }
-
-static void drawCellImage(int x, int y, SDL_Surface* image) {
-    int sx = x - step;
-    if (image && cellVisible(sx, y)) blitImage(image, sx, y, screen);
-}
+// Cells show in the game area only.
+static void drawCellImage(int x, int y, SDL_Surface* image) { blitBlockAt(image, x - step, y, GAME_AREA_H - 1); }
 
 void drawBlock(int x, int y, int id) {
     if (id < 0 || id >= BLOCK_COUNT) return;

@@ -13,7 +13,6 @@ constexpr int MAP_ROWS = 12;           // cells: the map is one screen high
 constexpr int CELL_SIZE = 16;          // pixels per cell side
 constexpr int MAP_HEIGHT = MAP_ROWS * CELL_SIZE;  // pixels: 192
 constexpr int appletWidth = 320;       // pixels: the visible game area
-constexpr int appletHeight = 192;      // pixels
 constexpr int BLOCK_IDS = 241;         // cell values 0 to PLACEHOLDER
 constexpr int BLOCK_IMAGES = 240;      // block ids with an image, 0 to 239
 

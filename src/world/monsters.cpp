@@ -130,7 +130,7 @@ static void meetFigure(Monster* m, Figure* figure) {
     }
 }
 
-void updateMonster(Monster* m, Figure* figure, int step) {
+void updateMonster(Monster* m, Figure* figure, int viewX) {
     if (!m->active) return;
     m->anim += 1;
     if (isSolidPos(m->x + 8, m->y + 8)) m->active = 0;
@@ -142,7 +142,7 @@ void updateMonster(Monster* m, Figure* figure, int step) {
     } else if (m->anim >= EYE_DEATH_FRAMES && m->kind == WINGEDEYE_STOMPED) {
         m->active = 0;
     }
-    if (m->x + BEHIND_RANGE < step || m->x - AHEAD_RANGE > step || m->y > FALLEN_Y) m->active = 0;
+    if (m->x + BEHIND_RANGE < viewX || m->x - AHEAD_RANGE > viewX || m->y > FALLEN_Y) m->active = 0;
 }
 
 void updateMonsters(Figure* figure) {

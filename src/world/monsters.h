@@ -46,7 +46,7 @@ void setMonster(Monster* m, int x, int y, int kind);
 void killMonster(Monster* m);
 // Frees every slot (every new life).
 void killMonsters();
-// One frame of one monster against the figure; step is the scroll position.
-void updateMonster(Monster* m, Figure* figure, int step);
+// One frame of one monster against the figure; viewX is the scroll position (step).
+void updateMonster(Monster* m, Figure* figure, int viewX);
 // updateMonster on every slot in index order with the current scroll position.
 void updateMonsters(Figure* figure);

@@ -19,6 +19,17 @@ unset XDG_DATA_HOME GLIMB3_DATA GLIMB3_PROGRAM
 USERDIR="$HOME/.local/share/glimb3"
 MAKE_ARGS="-s -C $S BUILD=$B SANITIZE_BUILD=$T/none JOBS=2"
 
+# make as the game for window.inc: make's own "***" line is kept off the
+# game's message, so that a display that refused the game is known as such.
+cat >"$T/make" <<EOF
+#!/bin/sh
+status=0
+make "\$@" 2>"$T/make-err" || status=\$?
+sed 's/make\(\[[0-9]*\]\)\{0,1\}: \*\*\* .*\$//' "$T/make-err" >&2
+exit \$status
+EOF
+chmod +x "$T/make"
+
 # The game's process under make: the launcher execs it, so it is the
 # descendant of $GPID named glimb3.
 game_pid() {
@@ -32,6 +43,11 @@ game_pid() {
                 if (q == root) print p
             }
         }'
+}
+signal_game() {
+    pid="$(game_pid)"
+    [ -n "$pid" ] || fail "no game process under make"
+    kill "-$1" "$pid"
 }
 # The test level: its map fills the game area (the notice before it is
 # text on black).
@@ -63,7 +79,7 @@ run_game() {
         sleep 1.5
         shot doubled
         above "$(brightness doubled)" 0.01 || fail "$why: the doubled logo screen is black"
-        kill -KILL "$(game_pid)"
+        signal_game KILL
         wait "$GPID" 2>/dev/null || true
         GPID=""
         ;;
@@ -71,7 +87,7 @@ run_game() {
         wait_for on_notice 30             # test mode shows only the notice
         key Up
         wait_for in_level 20
-        kill -TERM "$(game_pid)"          # the window closed: sure to quit?
+        "$B/wmclose" "$win"               # the window closed: sure to quit?
         sleep 0.5
         key Left
         expect_exit "$why"
@@ -96,7 +112,7 @@ while IFS= read -r cmd <&4; do
     case "$cmd" in
     "make test") continue ;;
     "make run" | "make run ARGS="*)
-        GAME=make run_game "$cmd" $MAKE_ARGS run ${cmd#make run}
+        GAME="$T/make" run_game "$cmd" $MAKE_ARGS run ${cmd#make run}
         [ "$(readlink "$USERDIR/data")" = "$B/data" ] || fail "$cmd: data links to $(readlink "$USERDIR/data")"
         [ ! -e "$B/hiscores.dat" ] && [ ! -e "$B/glimb3.cfg" ] || fail "$cmd: player's files in the build tree"
         ;;
@@ -129,7 +145,7 @@ while IFS= read -r cmd <&4; do
             FUZZ_BUILD="$T/clean/build-fuzz" >"$T/log" 2>&1 || fail "$cmd: $(cat "$T/log")"
         [ -z "$(ls -A "$T/clean")" ] || fail "$cmd left $(ls "$T/clean")"
         # And the game again: the player's hiscores are those of before.
-        GAME=make run_game "make run after make clean" $MAKE_ARGS run
+        GAME="$T/make" run_game "make run after make clean" $MAKE_ARGS run
         cmp -s "$USERDIR/hiscores.dat" "$T/hiscores.before" || fail "the hiscores changed across make clean"
         ;;
     make\ *)
@@ -144,6 +160,8 @@ while IFS= read -r cmd <&4; do
     "build/levtool build "*) [ -s "$USERDIR/maps/test.bin" ] || fail "$cmd: no maps/test.bin" ;;
     "build/replay "*) grep -q '^result=made-it ' "$T/log" || fail "$cmd: $(cat "$T/log")" ;;
     "ctest "*) grep -q '100% tests passed' "$T/log" || fail "$cmd: $(tail -3 "$T/log")" ;;
+    *"./modrender --figures") grep -q '^0.glimb3-title ' "$T/log" || fail "$cmd: no title tune: $(head -3 "$T/log")" ;;
+    *"./test_integration_audio "*) grep -q '^\[  PASSED  \]' "$T/log" || fail "$cmd: $(tail -3 "$T/log")" ;;
     "make preview") [ -s "$B/preview/game-mockup.png" ] || fail "$cmd: no preview" ;;
     "make render-music") ls "$B"/music/*.wav "$B"/sfx/*.wav >/dev/null || fail "$cmd: no WAV files" ;;
     esac

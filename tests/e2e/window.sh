@@ -24,10 +24,10 @@ shot logo
 logo="$(brightness logo)"
 above "$logo" 0.01 || fail "the logo screen is black (mean $logo)"
 
-# Close the window: SDL turns SIGTERM into a quit event. The intro screens
-# still run to their end. Start released ends the logo screen once its
-# logo has arrived; the warning ignores start.
-kill -TERM "$GPID"
+# Close the window as a window manager does. The intro screens still run
+# to their end. Start released ends the logo screen once its logo has
+# arrived; the warning ignores start.
+"$B/wmclose" "$win" || fail "could not ask the window to close"
 wait_for on_warning 20 Return
 shot warning
 warning="$(brightness warning)"

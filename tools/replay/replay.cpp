@@ -130,12 +130,12 @@ int main(int argc, char** argv) {
     }
     std::vector<Span> spans;
     if (!readReplay("replay", argv[arg + 1], &spans)) return 1;
-    const char* level = argv[arg];
-    if (!endsWith(level, ".bin") && !findArchives()) {
+    const char* levelArg = argv[arg];
+    if (!endsWith(levelArg, ".bin") && !findArchives()) {
         std::fprintf(stderr, "replay: no data/maps.zda in the working directory, beside the program or installed\n");
         return 1;
     }
-    if (!startLevel("replay", level)) return 1;
+    if (!startLevel("replay", levelArg)) return 1;
     const int doorColumn = door < 0 ? -1 : door / MAP_ROWS;
     Figure fig;
     Stats st;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -33,52 +34,40 @@ bool readFile(const std::string& path, std::vector<unsigned char>& out) {
     return !in.bad();
 }
 
-void putLE32(std::vector<unsigned char>& v, size_t at, uint32_t x) {
-    for (int i = 0; i < 4; i++) v[at + i] = (unsigned char)(x >> (8 * i));
-}
-
 uint32_t getLE32(const unsigned char* p) {
     return (uint32_t)p[0] | ((uint32_t)p[1] << 8) | ((uint32_t)p[2] << 16) | ((uint32_t)p[3] << 24);
 }
 
 int pack(const char* out, int nfiles, char** files) {
-    std::vector<unsigned char> header(ZDA_PREFIX_SIZE + (size_t)ZDA_RECORD_SIZE * nfiles, 0);
-    std::vector<unsigned char> data;
+    std::vector<std::string> names(nfiles);
+    std::vector<std::vector<unsigned char>> plains(nfiles);
+    std::vector<ZdaEntry> entries(nfiles);
     for (int i = 0; i < nfiles; i++) {
         std::string path = files[i];
-        std::string base = path.substr(path.find_last_of('/') + 1);
-        if (base.empty() || base.size() >= (size_t)ZDA_NAME_SIZE) {
-            fprintf(stderr, "zdatool: entry name '%s' must be 1 to %d characters\n", base.c_str(), ZDA_NAME_SIZE - 1);
+        names[i] = path.substr(path.find_last_of('/') + 1);
+        if (names[i].empty() || names[i].size() >= (size_t)ZDA_NAME_SIZE) {
+            fprintf(stderr, "zdatool: entry name '%s' must be 1 to %d characters\n", names[i].c_str(), ZDA_NAME_SIZE - 1);
             return 1;
         }
-        std::vector<unsigned char> plain;
-        if (!readFile(path, plain)) {
+        if (!readFile(path, plains[i])) {
             fprintf(stderr, "zdatool: cannot read %s\n", path.c_str());
             return 1;
         }
-        if (plain.empty() || (long)plain.size() > ZDA_MAX_USIZE) {
+        if (plains[i].empty() || (long)plains[i].size() > ZDA_MAX_USIZE) {
             fprintf(stderr, "zdatool: %s must hold 1 byte to %ld bytes\n", path.c_str(), ZDA_MAX_USIZE);
             return 1;
         }
-        zdaScramble(plain.data(), (long)plain.size());
-        uLongf clen = compressBound(plain.size());
-        std::vector<unsigned char> packed(clen);
-        if (compress2(packed.data(), &clen, plain.data(), plain.size(), Z_BEST_COMPRESSION) != Z_OK) {
-            fprintf(stderr, "zdatool: cannot compress %s\n", path.c_str());
-            return 1;
-        }
-        size_t rec = ZDA_PREFIX_SIZE + (size_t)ZDA_RECORD_SIZE * i;
-        memcpy(&header[rec], base.c_str(), base.size());
-        putLE32(header, rec + 40, (uint32_t)plain.size());
-        putLE32(header, rec + 44, (uint32_t)clen);
-        putLE32(header, rec + 48, (uint32_t)data.size());
-        data.insert(data.end(), packed.begin(), packed.begin() + clen);
+        entries[i] = {names[i].c_str(), plains[i].data(), (long)plains[i].size()};
     }
-    memcpy(&header[0], "ZDA", 4);
-    putLE32(header, 4, (uint32_t)nfiles);
-    putLE32(header, 8, (uint32_t)header.size());
-    header.insert(header.end(), data.begin(), data.end());
-    if (writeFileSafely(out, header.data(), (long)header.size()) != 0) {
+    long size = 0;
+    unsigned char* archive = packZDA(entries.data(), nfiles, &size);
+    if (!archive) {
+        fprintf(stderr, "zdatool: cannot compress the entries of %s\n", out);
+        return 1;
+    }
+    const int status = writeFileSafely(out, archive, size);
+    free(archive);
+    if (status != 0) {
         fprintf(stderr, "zdatool: cannot write %s\n", out);
         return 1;
     }

@@ -71,7 +71,7 @@ Measured measure() {
 
 ModPlugFile* fixtureModule() {
     fixture::Bytes data = fixture::tinyModule();
-    return MP_LoadMusic(data.data(), (int)data.size(), 2);
+    return MP_LoadMusic(data.data(), (int)data.size());
 }
 
 ModPlugFile* gameJingle() {

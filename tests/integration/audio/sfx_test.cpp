@@ -134,7 +134,7 @@ TEST(Device, MusicStaysSilentOnADeviceOfAnotherFormat) {
         EXPECT_EQ(mpSilent, c.silent) << "format " << c.format << ", " << c.channels << " channels";
         EXPECT_EQ(mpChannels, c.channels);
         EXPECT_EQ(mpFrequency, 22050);
-        ModPlugFile* module = MP_LoadMusic(m.data(), (int)m.size(), -1);
+        ModPlugFile* module = MP_LoadMusic(m.data(), (int)m.size());
         ASSERT_NE(module, nullptr);
         MP_PlayMusic(module, -1);
         EXPECT_EQ(MP_PlayingMusic(), !c.silent);

@@ -22,7 +22,7 @@ TEST_F(Session, TitleMenuWrapsOpensBothOverlaysAndExits) {
     size_t next = 0;
     std::vector<int> trace;
     d.limit = 3000;
-    d.script = [&](Driver& d) {
+    d.script = [&](Driver&) {
         if (trace.empty() || trace.back() != workflow) trace.push_back(workflow);
         if (next < keys.size()) d.tap(keys[next++]);
     };
@@ -36,7 +36,7 @@ TEST_F(Session, TitleMenuWrapsOpensBothOverlaysAndExits) {
 
 TEST_F(Session, NewGameStoryPauseSuicideRestartAndTheQuitQuestion) {
     int phase = 0, pictures = 0, goneAt = 0, dyingAt = 0;
-    d.script = [&](Driver& d) {
+    d.script = [&](Driver&) {
         switch (phase) {
         case 0:
             d.phase = "title";
@@ -169,7 +169,7 @@ TEST_F(Session, NewGameStoryPauseSuicideRestartAndTheQuitQuestion) {
 TEST_F(Session, ContinueWithASaveShowsOnePictureAndStartsTheNextLevel) {
     ASSERT_EQ(saveGame(5), 4);
     int phase = 0, pictures = 0;
-    d.script = [&](Driver& d) {
+    d.script = [&](Driver&) {
         if (phase == 0) {
             d.tap(SDLK_RETURN);
             phase = 1;
@@ -201,7 +201,7 @@ TEST_F(Session, ContinueWithASaveShowsOnePictureAndStartsTheNextLevel) {
 
 TEST_F(Session, ClosingTheWindowOnTheFirstPicturePassesTheStoryToTheTitle) {
     int phase = 0;
-    d.script = [&](Driver& d) {
+    d.script = [&](Driver&) {
         if (phase == 0) {
             d.tap(SDLK_RETURN);
             d.tap(SDLK_RETURN);
@@ -231,7 +231,7 @@ TEST_F(Session, TestLevelCheckpointRestartGameOverAndHiscoreEntry) {
     writeTestLevel(rows);
     for (Hiscore& h : hiscores) h.score = 0;
     int phase = 0;
-    d.script = [&](Driver& d) {
+    d.script = [&](Driver&) {
         if (phase == 0) {
             d.phase = "six lives";
             if (lives == 0) {
@@ -284,7 +284,7 @@ TEST_F(Session, TestLevelEndsTheSessionAtTheOpenExit) {
     rows[11] = std::string(24, '#');
     writeTestLevel(rows);
     int introPolls = 0;
-    d.script = [&](Driver& d) {
+    d.script = [&](Driver&) {
         if (timeLeft == LIFE_TIME) {
             introPolls++;
             if (introPolls == 5) d.tap(SDLK_RETURN);   // cannot cut the test level's intro
@@ -308,7 +308,7 @@ TEST_F(Session, LevelCompleteAddsBothBonusesAndOneLifeOnTime) {
     timeLeft = 120 * 60;
     lives = 5;
     std::vector<int> scores, livesSeen;
-    d.script = [&](Driver& d) {
+    d.script = [&](Driver&) {
         scores.push_back(score);
         livesSeen.push_back(lives);
         if (scores.size() % 2)   // keys change nothing

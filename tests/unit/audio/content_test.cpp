@@ -26,7 +26,6 @@ struct Modules : ::testing::Test {
     std::vector<int16_t> out = std::vector<int16_t>(BUFFER / 2);
     void SetUp() override {
         mp_music = nullptr;
-        mp_hook = nullptr;
         mp_volume = mp_fade = 128;
         mpFrequency = 22050;
         mpChannels = 2;

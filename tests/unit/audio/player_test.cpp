@@ -15,9 +15,6 @@ namespace {
 
 constexpr int BUFFER = 4096;   // bytes: 1024 stereo 16-bit frames, as at start-up
 
-int finishedCalls = 0;
-void countFinished() { finishedCalls++; }
-
 struct Player : ::testing::Test {
     ModPlugFile* module = nullptr;
     std::vector<int16_t> out = std::vector<int16_t>(BUFFER / 2);
@@ -26,13 +23,11 @@ struct Player : ::testing::Test {
         mp_music = nullptr;
         mp_volume = mp_fade = 128;
         mp_delta = 0;
-        mp_hook = nullptr;
         mpFrequency = 22050;
         mpChannels = 2;
         mpSilent = 0;
-        finishedCalls = 0;
         fixture::Bytes m = fixture::tinyModule();
-        module = MP_LoadMusic(m.data(), (int)m.size(), 1);
+        module = MP_LoadMusic(m.data(), (int)m.size());
         ASSERT_NE(module, nullptr);
     }
     void TearDown() override {
@@ -104,9 +99,8 @@ TEST_F(Player, SettingsAreAppliedAtLoadAndAtEveryStart) {
     mpFrequency = 11025;
     mpChannels = 1;
     fixture::Bytes m = fixture::tinyModule();
-    ModPlugFile* slow = MP_LoadMusic(m.data(), (int)m.size(), 4);
+    ModPlugFile* slow = MP_LoadMusic(m.data(), (int)m.size());
     ASSERT_NE(slow, nullptr);
-    EXPECT_EQ(mpLoops, 4);
     ModPlug_Settings s;
     ModPlug_GetSettings(&s);
     EXPECT_EQ(s.mFrequency, 11025);
@@ -170,49 +164,15 @@ TEST_F(Player, FadeInAtVolumeZeroStartsNothing) {
     EXPECT_EQ(mp_fade, 0);
 }
 
-TEST_F(Player, FadeOutFinishesEndlessMusic) {
-    struct Case { int volume; int callbacks; };
-    for (Case c : {Case{128, 127}, Case{64, 63}, Case{1, 1}}) {
-        MP_VolumeMusic(c.volume);
-        MP_PlayMusic(module, -1);
-        for (int i = 0; i < 3; i++) callback();
-        MP_FadeOutMusic(500);
-        EXPECT_EQ(mp_fade, c.volume - 1);
-        EXPECT_EQ(callbacksUntilStopped(), c.callbacks) << "volume " << c.volume;
-        EXPECT_EQ(Mix_GetMusicHookData(), nullptr);
-        EXPECT_EQ(mp_fade, 0);
-    }
-    // Without a new volume the next start is silent and ends at once.
-    MP_PlayMusic(module, -1);
-    EXPECT_EQ(callbacksUntilStopped(), 1);
-}
-
-TEST_F(Player, AFinishedFunctionIsCalledOnceAndTheHookStays) {
-    MP_HookMusicFinished(countFinished);
-    MP_PlayMusic(module, 2);
-    int n = 0;
-    while (finishedCalls == 0 && n < 2000) {
-        callback();
-        n++;
-    }
-    EXPECT_EQ(finishedCalls, 1);
-    EXPECT_EQ(MP_PlayingMusic(), 1);
-    EXPECT_EQ(Mix_GetMusicHookData(), module);
-    MP_HookMusicFinished(nullptr);
-    EXPECT_EQ(mp_hook, nullptr);
-
-    // Halting detaches without calling it, and the module plays again.
-    MP_HookMusicFinished(countFinished);
+TEST_F(Player, HaltingDetachesAndTheModulePlaysAgain) {
     MP_PlayMusic(module, 1);
     callback();
     MP_HaltMusic();
     EXPECT_EQ(MP_PlayingMusic(), 0);
     EXPECT_EQ(Mix_GetMusicHookData(), nullptr);
-    EXPECT_EQ(finishedCalls, 1);
     MP_PlayMusic(module, 1);
     callback();
     EXPECT_GT(peak(), 1000);
-    MP_HookMusicFinished(nullptr);
 }
 
 TEST_F(Player, AnUnusableDeviceKeepsTheMusicSilent) {

@@ -40,7 +40,6 @@ struct GameMusic : ::testing::Test {
     TempDir dir;
     void SetUp() override {
         mp_music = nullptr;
-        mp_hook = nullptr;
         mp_volume = mp_fade = 128;
         mpSilent = 0;
         fixture::Bytes garbage(3000, 0x5a);
@@ -52,7 +51,6 @@ struct GameMusic : ::testing::Test {
     void TearDown() override { closeArchives(); }
 };
 
-void finished() {}
 
 TEST_F(GameMusic, LoadsModulesByIdAndNullForAnythingElse) {
     ModPlugFile* title = loadMusic(MUSIC_TITLE);
@@ -72,16 +70,13 @@ TEST_F(GameMusic, LoadsModulesByIdAndNullForAnythingElse) {
 TEST_F(GameMusic, StopMusicDetachesAndUnloads) {
     ModPlugFile* title = loadMusic(MUSIC_TITLE);
     ASSERT_NE(title, nullptr);
-    MP_HookMusicFinished(finished);
     MP_PlayMusic(title, -1);
     stopMusic(nullptr);
     EXPECT_EQ(MP_PlayingMusic(), 1) << "stopping nothing leaves the music alone";
-    EXPECT_EQ(mp_hook, finished);
     EXPECT_EQ(Mix_GetMusicHookData(), title);
 
     stopMusic(title);
     EXPECT_EQ(MP_PlayingMusic(), 0);
-    EXPECT_EQ(mp_hook, nullptr);
     EXPECT_EQ(Mix_GetMusicHookData(), nullptr);
 }
 

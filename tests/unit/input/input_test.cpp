@@ -43,12 +43,9 @@ const PollCase pollCases[] = {
     {"right set to d reports right", [] { RIGHT_KEY = SDLK_d; }, {keyDown(SDLK_d)}, {keyUp(SDLK_d)}, 0,
      HELD_RIGHT, SDLK_d, -1},
     {"pause set to c reports pause", [] { PAUSE_KEY = SDLK_c; }, {}, {keyUp(SDLK_c)}, 0, HELD_PAUSE, 0, -1},
-    {"l stays a letter when nothing is set to it", [] { RIGHT_KEY = SDLK_d; }, {}, {keyUp(SDLK_l)}, 0, TYPED_L, 0,
-     -1},
-    {"letter d", defaults, {}, {keyUp(SDLK_d)}, 0, TYPED_D, 0, -1},
-    {"letter l", defaults, {}, {keyUp(SDLK_l)}, 0, TYPED_L, 0, -1},
-    {"letter r", defaults, {}, {keyUp(SDLK_r)}, 0, TYPED_R, 0, -1},
-    {"letter c", defaults, {}, {keyUp(SDLK_c)}, 0, TYPED_C, 0, -1},
+    {"s stays select when another letter is set", [] { RIGHT_KEY = SDLK_d; }, {}, {keyUp(SDLK_s)}, 0, HELD_SELECT,
+     0, -1},
+    {"other letters mean nothing", defaults, {}, {keyUp(SDLK_d), keyUp(SDLK_l)}, 0, 0, 0, -1},
     {"jump button", defaults, {keyDown(SDLK_x)}, {buttonDown(0)}, HELD_JUMP, 0, 0, 0},
     {"button release keeps the button number", defaults, {buttonDown(3)}, {buttonUp(3)}, 0, HELD_PAUSE, 0, 3},
     {"select button", defaults, {buttonDown(6)}, {buttonUp(6)}, 0, HELD_SELECT, 0, 6},
@@ -95,9 +92,9 @@ TEST_P(Poll, LeavesTheLogicalKeys) {
     EXPECT_EQ(done, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Events, Poll, testing::ValuesIn(pollCases), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Events, Poll, testing::ValuesIn(pollCases), [](const auto& param_info) {
     std::string name;
-    for (const char* p = info.param.name; *p; p++) name += isalnum((unsigned char)*p) ? *p : '_';
+    for (const char* p = param_info.param.name; *p; p++) name += isalnum((unsigned char)*p) ? *p : '_';
     return name;
 });
 
@@ -114,10 +111,10 @@ TEST_F(CheckInput, QuitSetsDoneAndTheSessionsNextPollSetsEscape) {
 
 TEST_F(CheckInput, DrainsTheWholeQueue) {
     script::queue.assign(200, keyDown(SDLK_x));
-    script::queue.push_back(keyUp(SDLK_d));
+    script::queue.push_back(keyUp(SDLK_s));
     checkInput();
     EXPECT_TRUE(script::queue.empty());
-    EXPECT_EQ(lastKeyTyped, TYPED_D);
+    EXPECT_EQ(lastKeyTyped, HELD_SELECT);
 }
 
 using CheckKey = InputTest;

@@ -29,27 +29,28 @@ void put32(Bytes& b, size_t at, uint32_t v) {
     for (int i = 0; i < 4; i++) b[at + i] = (unsigned char)(v >> (8 * i));
 }
 
-// Builds an archive the way the game's packer does, with optional faults.
+uint32_t get32(const Bytes& b, size_t at) {
+    return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | ((uint32_t)b[at + 3] << 24);
+}
+
+// Packs an archive with the game's packer, then puts in the faults asked for.
 Bytes buildArchive(const std::vector<Entry>& entries, int countOverride = -999, long headerSizeDelta = 0) {
-    Bytes header(ZDA_PREFIX_SIZE + ZDA_RECORD_SIZE * entries.size(), 0), data;
+    std::vector<ZdaEntry> list;
+    for (const Entry& e : entries) list.push_back({e.name.c_str(), e.plain.data(), (long)e.plain.size()});
+    long size = 0;
+    unsigned char* packed = packZDA(list.data(), (int)list.size(), &size);
+    if (!packed) return Bytes();
+    Bytes archive(packed, packed + size);
+    free(packed);
     for (size_t i = 0; i < entries.size(); i++) {
-        Bytes s = entries[i].plain;
-        zdaScramble(s.data(), (long)s.size());
-        uLongf clen = compressBound(s.size());
-        Bytes packed(clen);
-        compress(packed.data(), &clen, s.data(), s.size());
         size_t rec = ZDA_PREFIX_SIZE + ZDA_RECORD_SIZE * i;
-        memcpy(&header[rec], entries[i].name.c_str(), std::min<size_t>(entries[i].name.size(), 40));
-        put32(header, rec + 40, (uint32_t)(s.size() + entries[i].usizeDelta));
-        put32(header, rec + 44, (uint32_t)(clen + entries[i].csizeDelta));
-        put32(header, rec + 48, (uint32_t)(data.size() + entries[i].offsetDelta));
-        data.insert(data.end(), packed.begin(), packed.begin() + clen);
+        put32(archive, rec + 40, (uint32_t)(get32(archive, rec + 40) + entries[i].usizeDelta));
+        put32(archive, rec + 44, (uint32_t)(get32(archive, rec + 44) + entries[i].csizeDelta));
+        put32(archive, rec + 48, (uint32_t)(get32(archive, rec + 48) + entries[i].offsetDelta));
     }
-    memcpy(header.data(), "ZDA", 4);
-    put32(header, 4, countOverride == -999 ? (uint32_t)entries.size() : (uint32_t)countOverride);
-    put32(header, 8, (uint32_t)(header.size() + headerSizeDelta));
-    header.insert(header.end(), data.begin(), data.end());
-    return header;
+    if (countOverride != -999) put32(archive, 4, (uint32_t)countOverride);
+    put32(archive, 8, (uint32_t)(get32(archive, 8) + headerSizeDelta));
+    return archive;
 }
 
 Bytes text(const std::string& s) { return Bytes(s.begin(), s.end()); }
@@ -192,6 +193,28 @@ TEST_F(ZdaTest, ReopensAClosedFileOnTheNextRead) {
     long size = 0;
     EXPECT_EQ(load(ZDA_MUSIC, "y.jingle", "mod", &size), "MOD");
     EXPECT_EQ(loadZDAHeader(ZDA_MUSIC), 1);   // already loaded
+}
+
+TEST(ZdaPack, RefusesWhatTheReaderCouldNotFind) {
+    const unsigned char byte = 'A';
+    const std::string longest(ZDA_NAME_SIZE - 1, 'n'), tooLong(ZDA_NAME_SIZE, 'n');
+    const struct {
+        ZdaEntry entry;
+        bool packed;
+    } cases[] = {
+        {{"a.bin", &byte, 1}, true},          {{longest.c_str(), &byte, 1}, true},
+        {{"", &byte, 1}, false},              {{tooLong.c_str(), &byte, 1}, false},
+        {{"empty.bin", &byte, 0}, false},     {{"big.bin", &byte, ZDA_MAX_USIZE + 1}, false},
+    };
+    for (const auto& c : cases) {
+        long size = -1;
+        unsigned char* archive = packZDA(&c.entry, 1, &size);
+        EXPECT_EQ(archive != nullptr, c.packed) << "'" << c.entry.name << "' of " << c.entry.size;
+        if (archive) {
+            EXPECT_EQ(gp_zda_usize(archive, c.entry.name), 1);
+        }
+        free(archive);
+    }
 }
 
 TEST(ZdaScramble, ChainedXorRoundTripsAndDependsOnSeed) {
