@@ -5,6 +5,7 @@
 //   kernels zoom2|scale2x|smooth|darken BYTES [PICTURE.raw ...]
 // A picture is 320x240 raw 16-bit 5-6-5 pixels (bench_frames --dump),
 // widened to 8-8-8 for BYTES 3; without one, the benchmark picture.
+// Built with -DNEON_KERNELS (arm64) it runs the NEON set instead.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +15,12 @@
 #include "gfx/scaler_kernels.h"
 
 namespace {
+
+#ifdef NEON_KERNELS
+const ScalerKernels& kernels = vec16Kernels;
+#else
+const ScalerKernels& kernels = portableKernels;
+#endif
 
 __attribute__((noinline)) void mark() { asm volatile(""); }
 
@@ -33,13 +40,13 @@ bool load(Frame& f, const char* path) {
 
 void run(Frame& f, const char* kernel) {
     if (strcmp(kernel, "zoom2") == 0)
-        portableKernels.zoom2(f.src.data(), f.srcPitch, f.dst.data(), f.dstPitch, f.bytes);
+        kernels.zoom2(f.src.data(), f.srcPitch, f.dst.data(), f.dstPitch, f.bytes);
     else if (strcmp(kernel, "scale2x") == 0)
-        portableKernels.scale2x(f.src.data(), f.srcPitch, f.dst.data(), f.dstPitch, f.bytes);
+        kernels.scale2x(f.src.data(), f.srcPitch, f.dst.data(), f.dstPitch, f.bytes);
     else if (strcmp(kernel, "darken") == 0)
         darkenPixels(f.src.data(), f.srcPitch, 192, f.bytes, f.mask());
     else
-        portableKernels.smooth(f.src.data(), f.srcPitch, f.dst.data(), f.dstPitch, f.bytes, f.mask(), f.work.data());
+        kernels.smooth(f.src.data(), f.srcPitch, f.dst.data(), f.dstPitch, f.bytes, f.mask(), f.work.data());
 }
 
 }  // namespace
