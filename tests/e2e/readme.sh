@@ -109,6 +109,7 @@ readme_commands >"$T/commands"
 ran=0
 while IFS= read -r cmd <&4; do
     cd "$T/root"
+    echo "== $cmd"
     case "$cmd" in
     "make test") continue ;;
     "make run" | "make run ARGS="*)
@@ -139,10 +140,16 @@ while IFS= read -r cmd <&4; do
         [ "$out" = "Glimb 3 v1.00" ] || fail "$cmd: the staged launcher printed '$out'"
         ;;
     "make clean")
+        # Every build tree of the Makefile (BUILD, SANITIZE_BUILD ...) in
+        # scratch, so that the real ones stay.
         cp "$USERDIR/hiscores.dat" "$T/hiscores.before"
-        mkdir -p "$T/clean/build/x" "$T/clean/build-sanitize/x" "$T/clean/build-fuzz/x"
-        make -s -C "$S" clean BUILD="$T/clean/build" SANITIZE_BUILD="$T/clean/build-sanitize" \
-            FUZZ_BUILD="$T/clean/build-fuzz" >"$T/log" 2>&1 || fail "$cmd: $(cat "$T/log")"
+        trees=""
+        for var in $(sed -n 's/^\([A-Z_]*BUILD\) ?=.*/\1/p' "$S/Makefile"); do
+            mkdir -p "$T/clean/$var/x"
+            trees="$trees $var=$T/clean/$var"
+        done
+        [ -n "$trees" ] || fail "no build trees named in the Makefile"
+        make -s -C "$S" clean $trees >"$T/log" 2>&1 || fail "$cmd: $(cat "$T/log")"
         [ -z "$(ls -A "$T/clean")" ] || fail "$cmd left $(ls "$T/clean")"
         # And the game again: the player's hiscores are those of before.
         GAME="$T/make" run_game "make run after make clean" $MAKE_ARGS run
