@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -60,18 +61,33 @@ TEST(CommandLine, OptionsInOrderLaterOverridesEarlier) {
     }
 }
 
-TEST(CommandLine, HelpIsTheEightLines) {
+// The help lists every option the parser takes, one "option : what" line
+// each, and each one it lists does something: from the defaults, after
+// -fs or after -b24.
+TEST(CommandLine, TheHelpListsOptionsThatTakeEffect) {
     testing::internal::CaptureStdout();
     printHelp();
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "-w : window mode (not fullscreen)\n"
-              "-fs : fullscreen (-x2 automatically added)\n"
-              "-x2 : zoom with no antialiasing\n"
-              "-s2x: zoom with Scale2X algorithm\n"
-              "-aa : zoom with antialiasing\n"
-              "-b16 : 16 bits video mode\n"
-              "-b24 : 24 bits video mode (may be useful if fade in/fade out looks crappy)\n"
-              "-h : help\n");
+    std::istringstream help(testing::internal::GetCapturedStdout());
+    std::vector<std::string> options;
+    for (std::string line; std::getline(help, line);) {
+        const size_t colon = line.find(':');
+        ASSERT_NE(colon, std::string::npos) << line;
+        EXPECT_GT(line.size(), colon + 2) << "no text after the option: " << line;
+        std::string option = line.substr(0, colon);
+        option.erase(option.find_last_not_of(' ') + 1);
+        options.push_back(option);
+    }
+    EXPECT_EQ(options, (std::vector<std::string>{"-w", "-fs", "-x2", "-s2x", "-aa", "-b16", "-b24", "-h"}));
+    const std::vector<std::vector<std::string>> bases = {{}, {"-fs"}, {"-b24"}};
+    for (const std::string& option : options) {
+        bool effect = false;
+        for (std::vector<std::string> base : bases) {
+            const Settings before = parse(base);
+            base.push_back(option);
+            effect = effect || !(parse(base) == before);
+        }
+        EXPECT_TRUE(effect) << option << " changes nothing";
+    }
 }
 
 TEST(CommandLine, VersionIsTheCaptionsLine) {

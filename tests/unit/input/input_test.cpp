@@ -202,14 +202,31 @@ TEST_F(WaitKeyUp, WithNothingHeldSleepsOnce) {
     EXPECT_EQ(lastKeyTyped, HELD_RIGHT);
 }
 
-TEST(Controls, ResetRestoresEveryDefault) {
+using Controls = InputTest;
+
+// After a reset the keyboard's arrows, left control, escape and return and
+// the pad's buttons 0, 3, 7, 6 and its hat drive the logical keys again.
+TEST_F(Controls, AResetBringsBackTheDefaultKeysAndButtons) {
     int* controls[] = {&JUMP_KEY,     &PAUSE_KEY,     &START_KEY, &UP_KEY,      &DOWN_KEY,
                        &LEFT_KEY,     &RIGHT_KEY,     &JUMP_BUTTON, &PAUSE_BUTTON, &START_BUTTON,
                        &SELECT_BUTTON, &UP_BUTTON,    &DOWN_BUTTON, &LEFT_BUTTON, &RIGHT_BUTTON};
     for (int* c : controls) *c = -1;
     resetDefaultControls();
-    int expected[] = {306, 27, 13, 273, 274, 276, 275, 0, 3, 7, 6, 1, 4, 8, 2};
-    for (size_t i = 0; i < std::size(controls); i++) EXPECT_EQ(*controls[i], expected[i]) << "control " << i;
+    const struct {
+        SDL_Event press;
+        int held;
+    } cases[] = {
+        {keyDown(SDLK_LCTRL), HELD_JUMP},  {keyDown(SDLK_ESCAPE), HELD_PAUSE}, {keyDown(SDLK_RETURN), HELD_START},
+        {keyDown(SDLK_UP), HELD_UP},       {keyDown(SDLK_DOWN), HELD_DOWN},    {keyDown(SDLK_LEFT), HELD_LEFT},
+        {keyDown(SDLK_RIGHT), HELD_RIGHT}, {buttonDown(0), HELD_JUMP},         {buttonDown(3), HELD_PAUSE},
+        {buttonDown(7), HELD_START},       {buttonDown(6), HELD_SELECT},       {hat(SDL_HAT_UP), HELD_UP},
+        {hat(SDL_HAT_DOWN), HELD_DOWN},    {hat(SDL_HAT_LEFT), HELD_LEFT},     {hat(SDL_HAT_RIGHT), HELD_RIGHT},
+    };
+    for (size_t i = 0; i < std::size(cases); i++) {
+        lastKey = 0;
+        script::pollWith({cases[i].press});
+        EXPECT_EQ(lastKey, cases[i].held) << "case " << i;
+    }
 }
 
 }  // namespace

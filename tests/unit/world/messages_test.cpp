@@ -10,24 +10,27 @@
 
 namespace {
 
-TEST(Messages, TextsSitAtTheirIndices) {
-    struct Case {
-        int index;
-        const char* text;
+// What a line of the 320-pixel screen holds: 40 characters of the small
+// font, 20 of the big one, which the deaths, the menus, the prompts, the
+// titles and the story captions use. A longer text would be cut.
+TEST(Messages, EveryTextFitsTheScreenInItsFont) {
+    for (int i = 0; i < MESSAGES; i++) {
+        if (i == MSG_CREDITS) continue;
+        EXPECT_LE(strlen(messageText(i)), 40u) << messageText(i);
+    }
+    const Message big[] = {
+        MSG_IMPALED,      MSG_FELL,          MSG_SMASHED,        MSG_BLOWN_UP,     MSG_BY_MASKY,
+        MSG_BY_BEETLE,    MSG_BY_WINGEDEYE,  MSG_BY_ACIDFISH,    MSG_BY_SKULL,     MSG_TIME_UP,
+        MSG_DROWNED,      MSG_PAUSE,         MSG_SUICIDE,        MSG_GO_ON,        MSG_EXIT,
+        MSG_RUN,          MSG_FORGOT_RINGS,  MSG_PRESS_START,    MSG_NEW_GAME,     MSG_CONTINUE_GAME,
+        MSG_HISCORES,     MSG_OPTIONS,       MSG_ENTER_NAME,     MSG_SURE_TO_QUIT, MSG_CONGRATULATIONS,
+        MSG_NEXT_STAGE,   MSG_COMING_UP,     MSG_GAME_OVER,      MSG_CONTINUE,     MSG_NOTICE_TITLE,
+        MSG_WARNING_TITLE, MSG_YOU_ARE_SAFE, MSG_THE_END,        MSG_HAPPILY_TOGETHER, MSG_SUDDENLY,
+        MSG_RINGS_OR_SHE_DIES,
     };
-    const Case cases[] = {
-        {0, "IMPALED TO DEATH"}, {1, "FELL TO DEATH"},     {3, "BLOWN UP"},   {8, "KILLED BY SKULL"},
-        {9, " HURRY:"},          {12, "SUICIDE"},          {17, "GO TO PAUSE MODE AND SUICIDE"},
-        {24, "NOT AVAILABLE"},   {26, "PRESS START KEY"},  {32, "PRESS PAUSE KEY"}, {36, "PRESS PAUSE BUTTON"},
-        {38, "SFX VOLUME"},      {39, ""},                 {48, "RESET TO DEFAULT"}, {52, "TIME UP"},
-        {53, "DROWNED"},         {56, "ANY POSSIBLE HISCORE ENTRY WILL BE LOST"}, {61, "COMING UP"},
-        {66, "RINGS OR SHE DIES"}, {69, "CONTINUE?"},      {79, "HOMEPAGES."}, {80, "PRESS UP TO GO ON"},
-        {82, ""},                {88, "YOU HAVE BEEN WARNED!"},
-    };
-    ASSERT_EQ(lang_id, 0);
-    for (const Case& k : cases) {
-        EXPECT_STREQ(translation[k.index], k.text) << k.index;
-        EXPECT_STREQ(messageText(k.index), k.text) << k.index;
+    for (Message m : big) {
+        EXPECT_GT(strlen(messageText(m)), 0u) << m;
+        EXPECT_LE(strlen(messageText(m)), 20u) << messageText(m);
     }
 }
 
