@@ -178,6 +178,7 @@ while IFS= read -r cmd <&4; do
     case "$cmd" in
     "build/levtool build "*) [ -s "$USERDIR/maps/test.bin" ] || fail "$cmd: no maps/test.bin" ;;
     "build/replay "*) grep -q '^result=made-it ' "$T/log" || fail "$cmd: $(cat "$T/log")" ;;
+    "build/levtool stats "*) grep -q '^length=[0-9]* hazards=' "$T/log" || fail "$cmd: $(cat "$T/log")" ;;
     "ctest "*) grep -q '100% tests passed' "$T/log" || fail "$cmd: $(tail -3 "$T/log")" ;;
     *"./modrender --figures") grep -q '^0.glimb3-title ' "$T/log" || fail "$cmd: no title tune: $(head -3 "$T/log")" ;;
     *"./test_integration_audio "*) grep -q '^\[  PASSED  \]' "$T/log" || fail "$cmd: $(tail -3 "$T/log")" ;;
