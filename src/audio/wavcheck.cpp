@@ -45,6 +45,9 @@ static int frameBytes(const unsigned char* fmt, long length) {
 
 int isEffectWav(const unsigned char* bytes, long size) {
     if (!bytes || size < RIFF_HEADER || !isId(bytes, "RIFF") || !isId(bytes + 8, "WAVE")) return 0;
+    // The RIFF size must fit the bytes: the mixer's reader takes a size
+    // field that spells "WAVE" for a file without one and reads it askew.
+    if (le32(bytes + 4) < 4 || le32(bytes + 4) > (uint64_t)size - CHUNK_HEADER) return 0;
     long at = RIFF_HEADER, body = 0, length = 0;
     do {
         if (!nextChunk(bytes, size, &at, &body, &length)) return 0;

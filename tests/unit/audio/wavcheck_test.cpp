@@ -97,6 +97,8 @@ const Case cases[] = {
          return Bytes(t, t + 13);
      },
      0},
+    {"a RIFF size past the end", [] { return changed([](Bytes& w) { put32(w, 4, (uint32_t)w.size()); }); }, 0},
+    {"a RIFF size that spells WAVE", [] { return changed([](Bytes& w) { memcpy(&w[4], "WAVE", 4); }); }, 0},
     {"RIFF of another kind", [] { return changed([](Bytes& w) { memcpy(&w[8], "AVI ", 4); }); }, 0},
     {"nothing", [] { return Bytes(); }, 0},
 };
