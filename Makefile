@@ -7,10 +7,17 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_RUNS ?= 1000000
 FUZZ_FORKS ?= $(JOBS)
 JOBS ?= $(shell nproc)
+# Cross builds for ARM handhelds: armhf (32-bit) or arm64, in
+# build-cross/ARCH, against the sysroot build-cross/sysroot-ARCH, with the
+# content tools of the native build in $(BUILD).
+ARCH ?= armhf
+CROSS_BUILD ?= build-cross
+CROSS_ARCH_BUILD = $(CROSS_BUILD)/$(ARCH)
 # The build's own make need not announce every directory it enters.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: deps deps-game configure game build run test test-plain test-sanitize bench fuzz preview render-music clean
+.PHONY: deps deps-game configure game build run test test-plain test-sanitize bench fuzz preview render-music clean \
+	cross test-cross-arch test-cross dist-handheld
 
 # What the game needs (deps-game), and that with the test tools (deps).
 deps:
@@ -36,8 +43,10 @@ run: game
 
 # Every test, then every test but the real-window ones again under the
 # address and undefined-behaviour sanitizers, then the audio and session
-# tests under the thread sanitizer.
+# tests under the thread sanitizer, then the unit, headless and replay tests
+# of the 32-bit ARM build under the emulator.
 test: test-plain test-sanitize test-tsan
+	$(MAKE) test-cross-arch ARCH=armhf
 
 test-plain: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -73,8 +82,29 @@ preview: build
 render-music: build
 	cmake --build $(BUILD) --target render-music
 
+# The native build's tools and archives first: the cross build runs the
+# former and must match the latter.
+cross: deps configure
+	cmake --build $(BUILD) -j $(JOBS) --target data replay
+	./scripts/make-sysroot.sh $(ARCH) $(CROSS_BUILD)
+	cmake -S . -B $(CROSS_ARCH_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/$(ARCH).cmake \
+		-DG3_HOST_BUILD=$(abspath $(BUILD)) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	cmake --build $(CROSS_ARCH_BUILD) -j $(JOBS)
+
+test-cross-arch: cross
+	cd $(CROSS_ARCH_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The handheld package of the cross build: build-cross/ARCH/glimb3-handheld-ARCH.tar.gz.
+dist-handheld: cross
+	@echo "$(CROSS_ARCH_BUILD)/glimb3-handheld-$(ARCH).tar.gz"
+
+# Both ARM builds under the emulator.
+test-cross:
+	$(MAKE) test-cross-arch ARCH=armhf
+	$(MAKE) test-cross-arch ARCH=arm64
+
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD) $(CROSS_BUILD)
 
 # ---- Installing (Debian's games layout under PREFIX, staged under DESTDIR;
 # the file list is cmake/install-files.cmake).
@@ -83,8 +113,14 @@ DESTDIR ?=
 
 .PHONY: install uninstall
 
-install: deps-game configure
-	cmake --build $(BUILD) -j $(JOBS) --target install-parts
+# Under sudo the build tree stays its owner's: the owner configures and
+# builds, root only copies.
+OWNER = $(shell [ "$$(id -u)" = 0 ] && [ -d "$(BUILD)" ] && stat -c %U "$(BUILD)")
+AS_OWNER = $(if $(filter-out root,$(OWNER)),runuser -u $(OWNER) --)
+
+install: deps-game
+	$(AS_OWNER) $(MAKE) configure
+	$(AS_OWNER) cmake --build $(BUILD) -j $(JOBS) --target install-parts
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 uninstall:

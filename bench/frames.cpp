@@ -5,8 +5,13 @@
 // level intro (frames 0 to 180) and, every 16th frame of play, the same
 // scene again under the pause menu. Median and maximum per level.
 //   bench_frames            the table
-//   bench_frames --once     every level once, untimed (for callgrind:
-//                           composePlay and composeDarkened are the calls)
+//   bench_frames --once     every level once, untimed, composing every 8th
+//                           frame only; under callgrind (--collect-atstart=no)
+//                           each of those calls is collected alone and
+//                           dumped, named play, darkened or scale2x
+//   bench_frames --dump DIR every 64th frame of play of every level written
+//                           to DIR as raw 16-bit pixels, 320x240 (the
+//                           pictures bench/arm-count.sh doubles)
 // Run from the build directory, where ./data lies.
 #include <algorithm>
 #include <chrono>
@@ -15,6 +20,8 @@
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include <valgrind/callgrind.h>
 
 #include "../tools/common/replay_file.h"
 #include "gfx/blocks.h"
@@ -29,6 +36,16 @@
 namespace {
 
 bool timing = true;
+const char* dumpDir = nullptr;
+
+void dumpFrame(int lvl, int t) {
+    char path[4096];
+    snprintf(path, sizeof path, "%s/frame-%02d-%04d.raw", dumpDir, lvl, t);
+    FILE* f = fopen(path, "wb");
+    if (!f) return;
+    for (int y = 0; y < SCREEN_H; y++) fwrite((const uint8_t*)screen->pixels + y * screen->pitch, 2, SCREEN_W, f);
+    fclose(f);
+}
 
 struct Times {
     std::vector<double> play, dark, scale;
@@ -43,10 +60,20 @@ __attribute__((noinline)) void composeDarkened(int t, const Figure* f, int pause
     drawScreen(t, f, Overlay{paused ? 2 : 0, paused, 0, nullptr, 0, 0}, 0);
 }
 
-void timed(std::vector<double>& into, auto fn) {
-    double t0 = timing ? nowNs() : 0;
+// Runs fn, timed; untimed, only every 8th frame t, counted alone by
+// callgrind when it runs the program.
+void timed(std::vector<double>& into, const char* what, int t, auto fn) {
+    if (!timing) {
+        if (t % 8) return;
+        CALLGRIND_TOGGLE_COLLECT;
+        fn();
+        CALLGRIND_TOGGLE_COLLECT;
+        CALLGRIND_DUMP_STATS_AT(what);
+        return;
+    }
+    double t0 = nowNs();
     fn();
-    if (timing) into.push_back(nowNs() - t0);
+    into.push_back(nowNs() - t0);
 }
 
 bool playLevel(int lvl, Times* times) {
@@ -56,16 +83,17 @@ bool playLevel(int lvl, Times* times) {
     Figure fig{};
     placeLife(&fig);
     lives = 3;
-    for (int t = 0; t <= INTRO_FRAMES; t++) timed(times->dark, [&] { composeDarkened(t, &fig, 0); });
+    for (int t = 0; t <= INTRO_FRAMES; t++) timed(times->dark, "darkened", t, [&] { composeDarkened(t, &fig, 0); });
     int left = 0, right = 0, jump = 0, crawl = 0, space = 0, t = INTRO_FRAMES;
     for (const Span& span : spans)
         for (int i = 0; i < span.frames && !haveMadeit(&fig); i++) {
             heldKeysToFlags(span.held, &left, &right, &jump, &crawl, &space);
             playFrame(&fig, left, right, jump, crawl);
             t++;
-            timed(times->play, [&] { composePlay(t, &fig); });
-            timed(times->scale, [&] { Scale2X(); });
-            if (t % 16 == 0) timed(times->dark, [&] { composeDarkened(t, &fig, 1); });
+            timed(times->play, "play", t, [&] { composePlay(t, &fig); });
+            if (dumpDir && t % 64 == 0) dumpFrame(lvl, t);
+            timed(times->scale, "scale2x", t, [&] { Scale2X(); });
+            if (t % 16 == 0) timed(times->dark, "darkened", t, [&] { composeDarkened(t, &fig, 1); });
         }
     freeMap();
     return true;
@@ -81,6 +109,10 @@ void line(const char* what, std::vector<double> v) {
 
 int main(int argc, char** argv) {
     timing = !(argc == 2 && strcmp(argv[1], "--once") == 0);
+    if (argc == 3 && strcmp(argv[1], "--dump") == 0) {
+        dumpDir = argv[2];
+        timing = false;
+    }
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     zoom = 1;
     s2x = 1;

@@ -18,6 +18,13 @@ for b in ./bench_*; do
 done
 "$HERE/callgrind-scalers.sh" "$B" >"$T/counts"
 ./bench_scalers >"$T/times"
+# Real frames: composition, darkening and sound are the same on every
+# path; the Scale2X of the frames of play is counted on each.
+for path in $(./bench_scalers --paths); do
+    simd=$path
+    [ "$path" = portable ] && simd=0
+    G3_SIMD=$simd "$HERE/callgrind-frames.sh" "$B" | sed "s/^/$path /" >>"$T/frames"
+done
 echo
 awk -v budget=3330000 '
     FNR == NR { n[$1 " " $2 " " $3] = $4; order[++rows] = $1 " " $2 " " $3; next }
@@ -30,7 +37,9 @@ awk -v budget=3330000 '
             split(order[r], k, " ")
             s = k[1]; bytes = k[2]; path = k[3]
             goal = "-"
-            if (bytes == 3) {
+            if (bytes == 3 && path != "portable") {
+                goal = "runs the portable 3-byte kernel"
+            } else if (bytes == 3) {
                 two = n[s " 2 " path]
                 goal = sprintf("<= 3x the 2-byte count (%.2fx): %s", n[order[r]] / two, n[order[r]] <= 3 * two ? "met" : "NOT MET")
             } else if (path != "portable") {
@@ -41,3 +50,25 @@ awk -v budget=3330000 '
             printf "%-8s %-5s %-9s %12d %7.1f%% %8.2fx  %s\n", s, bytes, path, n[order[r]], 100 * n[order[r]] / budget, t[order[r]], goal
         }
     }' "$T/counts" "$T/times"
+echo
+echo "real frames of every level, 2 bytes (instructions: maximum, with the median beside the goal)"
+awk -v budget=3330000 '
+    { med[$1 " " $2] = $4; max[$1 " " $2] = $5; calls[$1 " " $2] = $3; if (!seen[$1]++) paths[++np] = $1 }
+    function row(what, path, m, x, goal) {
+        printf "%-22s %-9s %12d %7.1f%%  median %d; %s\n", what, path, x, 100 * x / budget, m, goal
+    }
+    END {
+        p = paths[1]
+        row("frame of play", "-", med[p " play"], max[p " play"], "-")
+        d = max[p " darkened"]
+        row("darkened frame", "-", med[p " darkened"], d, sprintf("<= 600000: %s", d <= 600000 ? "met" : "NOT MET"))
+        row("sound, 1/60 s", "-", med[p " mixing"] / 60, max[p " mixing"] / 60, "music and two effects")
+        for (i = 1; i <= np; i++) {
+            p = paths[i]
+            row("Scale2X of play", p, med[p " scale2x"], max[p " scale2x"], "-")
+            whole = max[p " play"] + max[p " scale2x"] + max[p " mixing"] / 60
+            row("doubled frame", p, med[p " play"] + med[p " scale2x"] + med[p " mixing"] / 60, whole,
+                sprintf("composed + Scale2X + sound; handheld goal <= 1665000 (on ARMv7): %s here",
+                        whole <= 1665000 ? "within" : "over"))
+        }
+    }' "$T/frames"

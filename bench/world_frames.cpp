@@ -1,10 +1,12 @@
-// Frames of play per second: the figure runs and jumps through a busy
-// level of 240 columns (walkers, fliers, swimmers, skulls, lifts, water,
-// pushable blocks, crumbling floors, breakable blocks and traps) with the
-// animations, monsters and platforms all running. When a life ends the
-// level is reloaded from memory with the timer paused (a solver restarts
-// from a snapshot instead); BM_LevelLoad measures that reload on its own.
-// Target: at least 2,000,000 frames a second on one core.
+// Frames of play per second. The headline is BM_ProofReplay: every
+// shipped level played by its proof replay from its start to the open
+// door, again and again, one benchmark per level (the real levels, their
+// monsters and animations as the player meets them). BM_FramesOfPlay runs
+// a synthetic busy level of 240 columns whose figure dies every few
+// hundred frames (a life restarts with the timer paused; BM_LevelLoad
+// measures that reload on its own): a check of the busiest mix, not the
+// game's figure. Target: at least 2,000,000 frames a second on one core
+// in every level.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -122,14 +124,16 @@ void BM_LevelLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelLoad);
 
-// The shipped summit level played by its proof replay, from its start to
-// the open door, again and again (the world is put back from a snapshot
-// between runs). Run from the build directory, where ./data lies.
+// A shipped level (the benchmark's argument) played by its proof replay,
+// from its start to the open door, again and again (the world is put back
+// from a snapshot between runs). Run from the build directory, where
+// ./data lies.
 void BM_ProofReplay(benchmark::State& state) {
     std::vector<Span> spans;
-    const std::string proof = std::string(G3_SOURCE_DIR) + "/assets/replays/glimb310.txt";
-    if (!readReplay("bench", proof.c_str(), &spans) || !startLevel("bench", "glimb310")) {
-        state.SkipWithError("no glimb310 or its proof: run from the build directory");
+    const char* name = levelNames[state.range(0)];
+    const std::string proof = std::string(G3_SOURCE_DIR) + "/assets/replays/" + name + ".txt";
+    if (!readReplay("bench", proof.c_str(), &spans) || !startLevel("bench", name)) {
+        state.SkipWithError("no level or no proof: run from the build directory");
         return;
     }
     static WorldSnapshot start;
@@ -160,7 +164,7 @@ void BM_ProofReplay(benchmark::State& state) {
         static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     freeMap();
 }
-BENCHMARK(BM_ProofReplay);
+BENCHMARK(BM_ProofReplay)->DenseRange(1, LEVEL_COUNT - 1);
 
 }  // namespace
 

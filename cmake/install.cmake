@@ -7,8 +7,8 @@ foreach(size ${G3_ICON_SIZES})
   set(icon ${CMAKE_BINARY_DIR}/icons/${size}/glimb3.png)
   add_custom_command(OUTPUT ${icon}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/icons/${size}
-    COMMAND $<TARGET_FILE:gfxgen> icon ${G3_GFX_DIR}/blocks.bmp ${size} ${icon}
-    DEPENDS gfxgen ${G3_GFX_DIR}/blocks.bmp
+    COMMAND ${G3_RUN_gfxgen} icon ${G3_GFX_DIR}/blocks.bmp ${size} ${icon}
+    DEPENDS ${G3_DEP_gfxgen} ${G3_GFX_DIR}/blocks.bmp
     COMMENT "Drawing the ${size}x${size} icon"
     VERBATIM)
   list(APPEND G3_ICONS ${icon})

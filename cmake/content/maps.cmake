@@ -11,7 +11,7 @@ set(G3_LEVEL_SHOTS)
 foreach(bin ${G3_LEVEL_BINS})
   get_filename_component(name ${bin} NAME_WE)
   list(APPEND G3_LEVEL_SHOTS
-    COMMAND $<TARGET_FILE:levelshot> ${bin} ${CMAKE_BINARY_DIR}/preview/bmp/levels/${name}.bmp
+    COMMAND ${G3_RUN_levelshot} ${bin} ${CMAKE_BINARY_DIR}/preview/bmp/levels/${name}.bmp
     COMMAND convert ${CMAKE_BINARY_DIR}/preview/bmp/levels/${name}.bmp ${CMAKE_BINARY_DIR}/preview/levels/${name}.png)
 endforeach()
 add_custom_target(preview-levels

@@ -11,7 +11,7 @@ g3_compile_and_pack(music mod "Compiling" TOOL modc SOURCES ${G3_MUSIC_SCORES})
 
 add_custom_target(render-music
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/music
-  COMMAND $<TARGET_FILE:modrender> ${CMAKE_BINARY_DIR}/music
+  COMMAND ${G3_RUN_modrender} ${CMAKE_BINARY_DIR}/music
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
   COMMENT "Writing the modules of music.zda to music/"
   VERBATIM)

@@ -9,7 +9,7 @@ g3_compile_and_pack(sound wav "Synthesizing" TOOL sfxsynth SOURCES ${G3_SFX_RECI
 set(G3_SFX_OUT ${CMAKE_BINARY_DIR}/sfx)
 set(render)
 foreach(name ${G3_SFX})
-  list(APPEND render COMMAND $<TARGET_FILE:zdatool> extract ${G3_DATA_DIR}/sound.zda ${name}.wav ${G3_SFX_OUT}/${name}.wav)
+  list(APPEND render COMMAND ${G3_RUN_zdatool} extract ${G3_DATA_DIR}/sound.zda ${name}.wav ${G3_SFX_OUT}/${name}.wav)
 endforeach()
 add_custom_target(render-sfx
   COMMAND ${CMAKE_COMMAND} -E make_directory ${G3_SFX_OUT}

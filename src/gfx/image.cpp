@@ -86,7 +86,9 @@ void setColorKey(SDL_Surface* image, int r, int g, int b) {
         SDL_SetColorKey(image, 0, 0);   // nothing to key: blit it opaque
         return;
     }
-    SDL_SetColorKey(image, SDL_SRCCOLORKEY, key);
+    // Run-length encoded, a keyed blit copies the opaque runs whole
+    // instead of testing every pixel; the pixels come out the same.
+    SDL_SetColorKey(image, SDL_SRCCOLORKEY | SDL_RLEACCEL, key);
 }
 
 void blitImage(SDL_Surface* image, int x, int y, SDL_Surface* dst) {

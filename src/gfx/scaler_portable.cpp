@@ -104,14 +104,9 @@ inline void rule16(uint32_t B, uint32_t D, uint32_t E, uint32_t F, uint32_t H, u
 // One source row of 2-byte pixels, a pair at a time. Most pairs of a game
 // picture have B = H for both pixels (one comparison of two words) or
 // D = F for both (the words shifted by one pixel); they become doubled
-// pixels. Only the rest go through the rule pixel by pixel. prev and next
-// are the pairs left and right of w.
-inline void edgePair16(uint32_t B, uint32_t H, uint32_t prev, uint32_t w, uint32_t next, px64* o0, px64* o1) {
-    uint32_t D = w << 16 | prev >> 16, F = w >> 16 | next << 16;
-    if (D == F) {
-        *o0 = *o1 = doubled(w);
-        return;
-    }
+// pixels. Only the rest go through the rule pixel by pixel.
+__attribute__((noinline)) void rulePair16(uint32_t B, uint32_t H, uint32_t D, uint32_t w, uint32_t F, px64* o0,
+                                          px64* o1) {
     uint32_t t0, b0, t1, b1;
     rule16(B & 0xffff, D & 0xffff, w & 0xffff, F & 0xffff, H & 0xffff, t0, b0);
     rule16(B >> 16, D >> 16, w >> 16, F >> 16, H >> 16, t1, b1);
@@ -119,25 +114,28 @@ inline void edgePair16(uint32_t B, uint32_t H, uint32_t prev, uint32_t w, uint32
     *o1 = b0 | (uint64_t)b1 << 32;
 }
 
-void scale2xRow16(const px32* up, const px32* cur, const px32* dn, px64* o0, px64* o1) {
-    // Beyond either end of the row the pixel itself stands in.
-    uint32_t first = cur[0], last = cur[PAIRS - 1];
-    if (up[0] == dn[0])
-        *o0 = *o1 = doubled(first);
+// prev and next: the pairs left and right of w.
+inline void pair16(uint32_t B, uint32_t H, uint32_t prev, uint32_t w, uint32_t next, px64* o0, px64* o1) {
+    uint32_t D = w << 16 | prev >> 16, F = w >> 16 | next << 16;
+    if (__builtin_expect(B == H || D == F, 1))
+        *o0 = *o1 = doubled(w);
     else
-        edgePair16(up[0], dn[0], first << 16, first, cur[1], o0, o1);
+        rulePair16(B, H, D, w, F, o0, o1);
+}
+
+__attribute__((noinline)) void scale2xRow16(const px32* __restrict up, const px32* __restrict cur,
+                                            const px32* __restrict dn, px64* __restrict o0, px64* __restrict o1) {
+    // Beyond either end of the row the pixel itself stands in.
+    pair16(up[0], dn[0], cur[0] << 16, cur[0], cur[1], o0, o1);
     const px32* end = cur + PAIRS - 1;
     for (up++, cur++, dn++, o0++, o1++; cur < end; up++, cur++, dn++, o0++, o1++) {
         uint32_t B = *up, H = *dn, w = *cur;
         if (__builtin_expect(B == H, 1))
             *o0 = *o1 = doubled(w);
         else
-            edgePair16(B, H, cur[-1], w, cur[1], o0, o1);
+            pair16(B, H, cur[-1], w, cur[1], o0, o1);
     }
-    if (*up == *dn)
-        *o0 = *o1 = doubled(last);
-    else
-        edgePair16(*up, *dn, cur[-1], last, last >> 16, o0, o1);
+    pair16(*up, *dn, cur[-1], *cur, *cur >> 16, o0, o1);
 }
 
 void scale2xRows16(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch) {

@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdlib>
 
 char fname_buf[FNAME_BUF_SIZE];
@@ -22,11 +23,17 @@ long binfilesize(FILE* file) {
     return size;
 }
 
+int pathKind(const char* path) {
+    struct stat st;
+    if (stat(path, &st) != 0) return errno == ENOENT ? PATH_NONE : PATH_OTHER;
+    return S_ISREG(st.st_mode) ? PATH_REGULAR : PATH_OTHER;
+}
+
 unsigned char* loadBINFile(const char* path, long* sizeOut, long maxSize) {
     // A directory opens as well and claims a size near LONG_MAX; a FIFO
     // would block the open. Only a regular file is read.
+    if (pathKind(path) != PATH_REGULAR) return nullptr;
     struct stat st;
-    if (stat(path, &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
     FILE* f = fopen(path, "rb");
     if (!f) return nullptr;
     long size = fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode) ? binfilesize(f) : 0;

@@ -9,6 +9,12 @@ extern char fname_buf[FNAME_BUF_SIZE];   // every composed path; overwritten by 
 // "./dir/name.ext" (or "./name.ext" when dir is null) in fname_buf.
 // A path that would not fit comes back as the empty string, which opens nothing.
 char* filename(const char* dir, const char* name, const char* ext);
+constexpr int PATH_NONE = 0;      // nothing there
+constexpr int PATH_REGULAR = 1;   // a regular file, or a link to one
+constexpr int PATH_OTHER = 2;     // a directory, a FIFO (whose open would block), a device, or no access
+
+// What stands at path: PATH_NONE, PATH_REGULAR or PATH_OTHER.
+int pathKind(const char* path);
 // The whole file in a new heap block of exactly its size (caller frees),
 // or null when missing, unreadable, empty, larger than maxSize bytes or
 // not a regular file. sizeOut is written on success only.

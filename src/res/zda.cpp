@@ -5,6 +5,7 @@
 // ever allocated from an unchecked size.
 #include "res/zda.h"
 
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <zlib.h>
@@ -13,26 +14,28 @@ const char* const archives[ZDA_ARCHIVES] = {"gfx", "music", "maps", "sound"};
 FILE* zda_file[ZDA_ARCHIVES];
 unsigned char* zda_full_header[ZDA_ARCHIVES];
 
-static long zda_file_size[ZDA_ARCHIVES];   // bytes, measured when the header loads
+// Every size and position read from a file is an unsigned 32-bit field;
+// sums and products of them are taken in 64 bits, so a hostile table cannot
+// wrap around on a machine whose long has 32 bits.
+static int64_t zda_file_size[ZDA_ARCHIVES];   // bytes, measured when the header loads
 
-static unsigned long readLE32(const unsigned char* p) {
-    return (unsigned long)p[0] | ((unsigned long)p[1] << 8) | ((unsigned long)p[2] << 16) |
-           ((unsigned long)p[3] << 24);
+static uint32_t readLE32(const unsigned char* p) {
+    return (uint32_t)p[0] | ((uint32_t)p[1] << 8) | ((uint32_t)p[2] << 16) | ((uint32_t)p[3] << 24);
 }
 
 static bool hasMagic(const unsigned char* block) {
     return block && block[0] == 'Z' && block[1] == 'D' && block[2] == 'A' && block[3] == 0;
 }
 
-static long entryCount(const unsigned char* header) {
-    long count = (long)(int)(unsigned int)readLE32(header + 4);
+static int64_t entryCount(const unsigned char* header) {
+    int64_t count = (int32_t)readLE32(header + 4);
     return count < 1 ? 0 : count;
 }
 
 static const unsigned char* findRecord(const unsigned char* header, const char* entryName) {
     if (!hasMagic(header) || !entryName) return nullptr;
-    long count = entryCount(header);
-    for (long i = 0; i < count; i++) {
+    int64_t count = entryCount(header);
+    for (int64_t i = 0; i < count; i++) {
         const unsigned char* rec = header + ZDA_PREFIX_SIZE + i * ZDA_RECORD_SIZE;
         // The name field always holds its NUL; a record without one matches nothing.
         if (memchr(rec, 0, ZDA_NAME_SIZE) && strcmp((const char*)rec, entryName) == 0) return rec;
@@ -40,24 +43,24 @@ static const unsigned char* findRecord(const unsigned char* header, const char* 
     return nullptr;
 }
 
-long gp_zda_headersize(const unsigned char* prefix) {
+int64_t gp_zda_headersize(const unsigned char* prefix) {
     if (!hasMagic(prefix)) return 0;
-    return (long)readLE32(prefix + 8);
+    return readLE32(prefix + 8);
 }
 
-long gp_zda_usize(const unsigned char* header, const char* entryName) {
+int64_t gp_zda_usize(const unsigned char* header, const char* entryName) {
     const unsigned char* rec = findRecord(header, entryName);
-    return rec ? (long)(int)(unsigned int)readLE32(rec + 40) : 0;
+    return rec ? (int32_t)readLE32(rec + 40) : 0;
 }
 
-long gp_zda_csize(const unsigned char* header, const char* entryName) {
+int64_t gp_zda_csize(const unsigned char* header, const char* entryName) {
     const unsigned char* rec = findRecord(header, entryName);
-    return rec ? (long)(int)(unsigned int)readLE32(rec + 44) : 0;
+    return rec ? (int32_t)readLE32(rec + 44) : 0;
 }
 
-long gp_zda_offset(const unsigned char* header, const char* entryName) {
+int64_t gp_zda_offset(const unsigned char* header, const char* entryName) {
     const unsigned char* rec = findRecord(header, entryName);
-    return rec ? gp_zda_headersize(header) + (long)readLE32(rec + 48) : 0;
+    return rec ? gp_zda_headersize(header) + readLE32(rec + 48) : 0;
 }
 
 int gp_uncompressZDA(unsigned char* dst, unsigned long* dstLen, const unsigned char* src, unsigned long srcLen) {
@@ -98,9 +101,9 @@ void closeID(int index) {
     zda_file[index] = nullptr;
 }
 
-static long fileSize(FILE* f) {
+static int64_t fileSize(FILE* f) {
     if (fseek(f, 0, SEEK_END) != 0) return -1;
-    long size = ftell(f);
+    int64_t size = ftell(f);
     if (fseek(f, 0, SEEK_SET) != 0) return -1;
     return size;
 }
@@ -110,14 +113,14 @@ int loadZDAHeader(int index) {
     openID(index);
     FILE* f = zda_file[index];
     if (!f) return 1;
-    long size = fileSize(f);
+    int64_t size = fileSize(f);
     unsigned char prefix[ZDA_PREFIX_SIZE];
     if (size < ZDA_PREFIX_SIZE || fread(prefix, 1, ZDA_PREFIX_SIZE, f) != (size_t)ZDA_PREFIX_SIZE) return 1;
-    long headerSize = gp_zda_headersize(prefix);
+    int64_t headerSize = gp_zda_headersize(prefix);
     if (headerSize < ZDA_PREFIX_SIZE + ZDA_RECORD_SIZE * entryCount(prefix) || headerSize > size) return 1;
-    unsigned char* block = (unsigned char*)malloc(headerSize);
+    unsigned char* block = (unsigned char*)malloc((size_t)headerSize);
     if (!block) return 1;
-    if (fseek(f, 0, SEEK_SET) != 0 || fread(block, 1, headerSize, f) != (size_t)headerSize) {
+    if (fseek(f, 0, SEEK_SET) != 0 || fread(block, 1, (size_t)headerSize, f) != (size_t)headerSize) {
         free(block);
         return 1;
     }
@@ -154,22 +157,22 @@ unsigned char* loadZDAFile(int index, const char* name, const char* ext, long* s
 unsigned char* uncompressZDA(int index, const char* entryName, long* sizeOut) {
     if (index < 0 || index >= ZDA_ARCHIVES) return nullptr;
     const unsigned char* header = zda_full_header[index];
-    long csize = gp_zda_csize(header, entryName);
+    int64_t csize = gp_zda_csize(header, entryName);
     if (csize < 1) return nullptr;
-    long dataPos = gp_zda_offset(header, entryName);
-    long usize = gp_zda_usize(header, entryName);
-    if (sizeOut) *sizeOut = usize;
-    long fileSize = zda_file_size[index];
+    int64_t dataPos = gp_zda_offset(header, entryName);
+    int64_t usize = gp_zda_usize(header, entryName);
+    if (sizeOut) *sizeOut = (long)usize;   // a signed 32-bit field: fits a long everywhere
+    int64_t fileSize = zda_file_size[index];
     if (usize < 1 || usize > ZDA_MAX_USIZE || dataPos > fileSize || csize > fileSize - dataPos) return nullptr;
-    unsigned char* stored = (unsigned char*)malloc(csize);
+    unsigned char* stored = (unsigned char*)malloc((size_t)csize);
     if (!stored) return nullptr;
     openID(index);
     FILE* f = zda_file[index];
-    if (!f || fseek(f, dataPos, SEEK_SET) != 0 || fread(stored, 1, csize, f) != (size_t)csize) {
+    if (!f || fseek(f, (long)dataPos, SEEK_SET) != 0 || fread(stored, 1, (size_t)csize, f) != (size_t)csize) {
         free(stored);
         return nullptr;
     }
-    unsigned char* result = (unsigned char*)malloc(usize);
+    unsigned char* result = (unsigned char*)malloc((size_t)usize);
     if (!result) {
         free(stored);
         return nullptr;
@@ -204,22 +207,24 @@ static unsigned long packEntry(const ZdaEntry& entry, unsigned char* dst, unsign
 
 unsigned char* packZDA(const ZdaEntry* entries, int count, long* sizeOut) {
     if (count < 0) return nullptr;
-    const unsigned long headerSize = ZDA_PREFIX_SIZE + (unsigned long)ZDA_RECORD_SIZE * count;
-    unsigned long room = headerSize;
+    const uint64_t headerSize = ZDA_PREFIX_SIZE + (uint64_t)ZDA_RECORD_SIZE * count;
+    uint64_t room = headerSize;
     for (int i = 0; i < count; i++) {
         size_t len = strlen(entries[i].name);
         if (len == 0 || len >= (size_t)ZDA_NAME_SIZE || entries[i].size < 1 || entries[i].size > ZDA_MAX_USIZE)
             return nullptr;
         room += compressBound((uLong)entries[i].size);
     }
-    unsigned char* out = (unsigned char*)calloc(room, 1);
+    // Every position must fit the format's 32-bit fields and the length a long.
+    if (room > UINT32_MAX || room > (uint64_t)LONG_MAX) return nullptr;
+    unsigned char* out = (unsigned char*)calloc((size_t)room, 1);
     if (!out) return nullptr;
     memcpy(out, "ZDA", 4);
     putLE32(out + 4, (unsigned long)count);
-    putLE32(out + 8, headerSize);
-    unsigned long used = headerSize;
+    putLE32(out + 8, (unsigned long)headerSize);
+    unsigned long used = (unsigned long)headerSize;
     for (int i = 0; i < count; i++) {
-        unsigned long clen = packEntry(entries[i], out + used, room - used);
+        unsigned long clen = packEntry(entries[i], out + used, (unsigned long)room - used);
         if (clen == 0) {
             free(out);
             return nullptr;
@@ -228,7 +233,7 @@ unsigned char* packZDA(const ZdaEntry* entries, int count, long* sizeOut) {
         memcpy(record, entries[i].name, strlen(entries[i].name));
         putLE32(record + 40, (unsigned long)entries[i].size);
         putLE32(record + 44, clen);
-        putLE32(record + 48, used - headerSize);
+        putLE32(record + 48, used - (unsigned long)headerSize);
         used += clen;
     }
     *sizeOut = (long)used;

@@ -3,6 +3,7 @@
 // with a chained XOR. Every loader of the game gets its bytes from here.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 
 constexpr int ZDA_ARCHIVES = 4;
@@ -43,10 +44,10 @@ unsigned char* uncompressZDA(int index, const char* entryName, long* sizeOut);
 
 // Header accessors; each returns 0 for a null block, a wrong magic or an
 // entry that is not in the table.
-long gp_zda_headersize(const unsigned char* prefix);
-long gp_zda_usize(const unsigned char* header, const char* entryName);
-long gp_zda_csize(const unsigned char* header, const char* entryName);
-long gp_zda_offset(const unsigned char* header, const char* entryName);
+int64_t gp_zda_headersize(const unsigned char* prefix);
+int64_t gp_zda_usize(const unsigned char* header, const char* entryName);
+int64_t gp_zda_csize(const unsigned char* header, const char* entryName);
+int64_t gp_zda_offset(const unsigned char* header, const char* entryName);
 // zlib's uncompress with the same arguments and result.
 int gp_uncompressZDA(unsigned char* dst, unsigned long* dstLen, const unsigned char* src, unsigned long srcLen);
 
@@ -59,7 +60,8 @@ struct ZdaEntry {
 // A whole archive of the entries in order, each scrambled and compressed
 // at zlib's best level, in a new heap block (caller frees); *sizeOut gets
 // its length. Null when a name is empty or longer than ZDA_NAME_SIZE - 1,
-// an entry holds no byte or more than ZDA_MAX_USIZE, or memory runs out.
+// an entry holds no byte or more than ZDA_MAX_USIZE, the archive could
+// outgrow its 32-bit positions, or memory runs out.
 unsigned char* packZDA(const ZdaEntry* entries, int count, long* sizeOut);
 
 // The chained XOR: scramble before compressing, descramble after.

@@ -100,7 +100,10 @@ enum FileState { FILE_MISSING, FILE_UNREADABLE, FILE_READ };
 // Reads up to HISCORE_BYTES bytes over the table; got receives how many.
 static FileState readFile(size_t* got) {
     *got = 0;
-    FILE* file = fopen(filename(nullptr, "hiscores", "dat"), "rb");
+    const char* path = filename(nullptr, "hiscores", "dat");
+    int kind = pathKind(path);
+    if (kind != PATH_REGULAR) return kind == PATH_NONE ? FILE_MISSING : FILE_UNREADABLE;
+    FILE* file = fopen(path, "rb");
     if (!file) return errno == ENOENT ? FILE_MISSING : FILE_UNREADABLE;
     *got = fread(tableBytes(), 1, HISCORE_BYTES, file);
     bool failed = ferror(file) != 0;

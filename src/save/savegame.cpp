@@ -37,7 +37,9 @@ int saveGame(int level) {
 }
 
 int loadGame() {
-    FILE* file = fopen(filename(nullptr, "savegame", "dat"), "rb");
+    const char* path = filename(nullptr, "savegame", "dat");
+    if (pathKind(path) != PATH_REGULAR) return 0;   // a FIFO's open would wait for ever
+    FILE* file = fopen(path, "rb");
     if (!file) return 0;
     unsigned char bytes[SAVEGAME_BYTES];
     size_t got = fread(bytes, 1, SAVEGAME_BYTES, file);

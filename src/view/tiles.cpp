@@ -23,13 +23,35 @@ void drawWBlock(int x, int y, int phase, int kind) {
     drawCellImage(x, y, wblocks[index]);
 }
 
-static void drawCell(int id, int x, int y, int waterPhase, int minePhase) {
-    if (id == WATER_LEFT || id == WATER_RIGHT)
+// The water a sea mine floats in, behind its see-through pixels: the water
+// beside it (in the surface row, the surface's other half), else below it,
+// else above it (plain water under the surface). A mine with no water around
+// hangs in the air and gets none.
+static void drawWaterBehindMine(int column, int row, int waterPhase) {
+    constexpr int AROUND[4][2] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
+    for (const auto& d : AROUND) {
+        int id = getBlock(column + d[0], row + d[1]);
+        if (!isWetBlock(id)) continue;
+        bool surface = id == WATER_LEFT || id == WATER_RIGHT;
+        if (surface && d[1] == 1) continue;   // the mine lies above the water
+        if (surface && d[1] == 0)
+            drawWBlock(CELL_SIZE * column, CELL_SIZE * row, waterPhase, WATER_RIGHT - id);
+        else
+            drawBlock(CELL_SIZE * column, CELL_SIZE * row, surface ? WATER : id);
+        return;
+    }
+}
+
+static void drawCell(int id, int column, int row, int waterPhase, int minePhase) {
+    int x = CELL_SIZE * column, y = CELL_SIZE * row;
+    if (id == WATER_LEFT || id == WATER_RIGHT) {
         drawWBlock(x, y, waterPhase, id - WATER_LEFT);
-    else if (id == SEA_MINE)
+    } else if (id == SEA_MINE) {
+        drawWaterBehindMine(column, row, waterPhase);
         drawBlock(x, y, MINE_FIRST_IMAGE + minePhase);
-    else
+    } else {
         drawBlock(x, y, id);
+    }
 }
 
 void drawTiles(int frameCount, int plan) {
@@ -42,7 +64,7 @@ void drawTiles(int frameCount, int plan) {
             int id = getBlock(column, row);
             // 0 is empty and PLACEHOLDER invisible; neither has a layer to test.
             if (id <= 0 || id >= BLOCK_IMAGES || block_plan[id] != plan) continue;
-            drawCell(id, CELL_SIZE * column, CELL_SIZE * row, waterPhase, minePhase);
+            drawCell(id, column, row, waterPhase, minePhase);
         }
     }
 }

@@ -10,7 +10,8 @@ constexpr int VIEW_COLUMNS = 21;   // map columns a frame reads, the partly visi
 constexpr int MINE_FRAMES = 3;     // images of the sea mine from MINE_FIRST_IMAGE
 
 // Draws every visible cell of the map's layer plan (0 behind the sprites,
-// 1 in front) onto screen; frameCount picks the water and mine phases.
+// 1 in front) onto screen; frameCount picks the water and mine phases. A
+// sea mine is drawn over the water around it.
 void drawTiles(int frameCount, int plan);
 // Block image id at world (x, y) when the cell is at least partly inside
 // the game area; nothing for an id without an image.

@@ -65,11 +65,11 @@ int inMapPos(int x, int y) {
     return x >= 0 && x < CELL_SIZE * mapLength && y >= 0 && y < MAP_HEIGHT;
 }
 
+}  // namespace
+
 int isWetBlock(int id) {
     return id == WATER || (id >= DEEP_WATER_FIRST && id <= DEEP_WATER_LAST) || (id >= WATER_LEFT && id <= WATER_LAST);
 }
-
-}  // namespace
 
 constexpr std::array<int, BLOCK_IDS> block_type = fromRanges<BLOCK_IDS>(TYPE_RANGES);
 constexpr std::array<int, BLOCK_IMAGES> block_plan = fromRanges<BLOCK_IMAGES>(FRONT_RANGES);

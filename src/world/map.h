@@ -58,3 +58,5 @@ int isLeathalPos(int x, int y);
 int isPushPos(int x, int y);
 // 1 when the centre of the figure's 16x16 box lies in a water cell, else 0.
 int isWet(const Figure* figure);
+// 1 for the water ids (85, 145, 146, 160-166), else 0.
+int isWetBlock(int id);

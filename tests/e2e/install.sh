@@ -5,7 +5,8 @@
 # an empty HOME, stops with one line where the data is missing, and plays:
 # it makes the player's directory with its data link (repairing a stale
 # one), the title shows, EXIT leaves hiscores.dat there and status 0.
-# make uninstall then leaves nothing, and the player's files stay.
+# Under sudo the build step runs as the build tree's owner. make uninstall
+# then leaves nothing, and the player's files stay.
 # Runs make on the build tree as `make test` configured it.
 set -eu
 B="$(cd "$1" && pwd)"
@@ -118,6 +119,16 @@ key Return
 expect_exit "EXIT"
 [ -s "$USERDIR/hiscores.dat" ] || fail "no hiscores.dat in the player's directory"
 [ ! -e "$T/hiscores.dat" ] && [ -z "$(find "$D" -name '*.dat')" ] || fail "hiscores.dat written elsewhere"
+
+# Under sudo a build tree of another owner is built by that owner; only
+# the copying runs as root.
+if [ "$(id -u)" = 0 ] && id nobody >/dev/null 2>&1; then
+    mkdir "$T/owned"
+    chown nobody "$T/owned"
+    make -n -C "$S" install BUILD="$T/owned" DESTDIR="$D" >"$T/dry" 2>&1 || fail "make -n install: $(cat "$T/dry")"
+    grep -q "^runuser -u nobody -- cmake --build $T/owned " "$T/dry" || fail "the build step is not the owner's: $(cat "$T/dry")"
+    grep -q "^DESTDIR=\"$D\" cmake --install $T/owned " "$T/dry" || fail "no install step: $(cat "$T/dry")"
+fi
 
 make -C "$S" uninstall DESTDIR="$D" PREFIX=/usr >"$T/uninstall.log" 2>&1 ||
     fail "make uninstall: $(tail -5 "$T/uninstall.log")"

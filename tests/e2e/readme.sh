@@ -4,8 +4,9 @@
 # assets/ are the tested ones), with a scratch HOME. Each gets the check of
 # what the README says it does; the game's windows run under Xvfb and are
 # left through their menus. `make test` is this suite itself; sudo is left
-# out and every install goes to a staging DESTDIR. After `make clean` the
-# game is started once more: the player's files are still there.
+# out and every install goes to a staging DESTDIR. A command quoted in the
+# text must be one of the blocks'. After `make clean` the game is started
+# once more: the player's files are still there.
 set -eu
 B="$(cd "$1" && pwd)"
 S="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -106,9 +107,21 @@ readme_commands() {
 start_xvfb
 readme_commands >"$T/commands"
 [ "$(wc -l <"$T/commands")" -ge 10 ] || fail "only $(wc -l <"$T/commands") commands found in the README"
+# A command quoted in the text is one of the blocks' or the start of one
+# (sudo aside), so that none of them escapes the run below; `make test`
+# and its parts are the suite itself.
+grep -o '`[^`]*`' "$S/README.md" | tr -d '`' | grep -E '^(make|ctest|sudo|cd) |^build/[a-z_]+ ' |
+    grep -v '^make test' | sort -u >"$T/quoted"
+while IFS= read -r span; do
+    sed 's/^sudo //' "$T/commands" | awk -v s="${span#sudo }" '
+        $0 == s || index($0, s " ") == 1 { found = 1 } END { exit !found }' ||
+        fail "the README quotes '$span', which no block runs"
+done <"$T/quoted"
+
 ran=0
 while IFS= read -r cmd <&4; do
     cd "$T/root"
+    echo "== $cmd"
     case "$cmd" in
     "make test") continue ;;
     "make run" | "make run ARGS="*)
@@ -139,10 +152,16 @@ while IFS= read -r cmd <&4; do
         [ "$out" = "Glimb 3 v1.00" ] || fail "$cmd: the staged launcher printed '$out'"
         ;;
     "make clean")
+        # Every build tree of the Makefile (BUILD, SANITIZE_BUILD ...) in
+        # scratch, so that the real ones stay.
         cp "$USERDIR/hiscores.dat" "$T/hiscores.before"
-        mkdir -p "$T/clean/build/x" "$T/clean/build-sanitize/x" "$T/clean/build-fuzz/x"
-        make -s -C "$S" clean BUILD="$T/clean/build" SANITIZE_BUILD="$T/clean/build-sanitize" \
-            FUZZ_BUILD="$T/clean/build-fuzz" >"$T/log" 2>&1 || fail "$cmd: $(cat "$T/log")"
+        trees=""
+        for var in $(sed -n 's/^\([A-Z_]*BUILD\) ?=.*/\1/p' "$S/Makefile"); do
+            mkdir -p "$T/clean/$var/x"
+            trees="$trees $var=$T/clean/$var"
+        done
+        [ -n "$trees" ] || fail "no build trees named in the Makefile"
+        make -s -C "$S" clean $trees >"$T/log" 2>&1 || fail "$cmd: $(cat "$T/log")"
         [ -z "$(ls -A "$T/clean")" ] || fail "$cmd left $(ls "$T/clean")"
         # And the game again: the player's hiscores are those of before.
         GAME="$T/make" run_game "make run after make clean" $MAKE_ARGS run
@@ -159,6 +178,7 @@ while IFS= read -r cmd <&4; do
     case "$cmd" in
     "build/levtool build "*) [ -s "$USERDIR/maps/test.bin" ] || fail "$cmd: no maps/test.bin" ;;
     "build/replay "*) grep -q '^result=made-it ' "$T/log" || fail "$cmd: $(cat "$T/log")" ;;
+    "build/levtool stats "*) grep -q '^length=[0-9]* hazards=' "$T/log" || fail "$cmd: $(cat "$T/log")" ;;
     "ctest "*) grep -q '100% tests passed' "$T/log" || fail "$cmd: $(tail -3 "$T/log")" ;;
     *"./modrender --figures") grep -q '^0.glimb3-title ' "$T/log" || fail "$cmd: no title tune: $(head -3 "$T/log")" ;;
     *"./test_integration_audio "*) grep -q '^\[  PASSED  \]' "$T/log" || fail "$cmd: $(tail -3 "$T/log")" ;;

@@ -3,14 +3,16 @@
 # (uncompressed, 24-bit or 8-bit, bottom-up, whole) and of the size the game
 # cuts it by: the block sheet 320x192, the stories 320x240, the font sheets in
 # whole cells holding at least the glyphs from the space to "_".
+# Arguments: the build tree, and the tree holding zdatool if it is another.
 set -eu
 B="$1"
+TOOLS="${2:-$1}"
 T=$(mktemp -d)
 trap 'rm -rf "$T"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 Z="$B/data/gfx.zda"
 [ -f "$Z" ] || fail "no $Z"
-"$B/zdatool" list "$Z" > "$T/list" || fail "zdatool cannot list $Z"
+"$TOOLS/zdatool" list "$Z" > "$T/list" || fail "zdatool cannot list $Z"
 
 u32() { od -An -tu4 -j"$2" -N4 "$1" | tr -d ' '; }
 u16() { od -An -tu2 -j"$2" -N2 "$1" | tr -d ' '; }
@@ -19,7 +21,7 @@ u16() { od -An -tu2 -j"$2" -N2 "$1" | tr -d ' '; }
 check() {
     grep -q "^$1.bmp " "$T/list" || fail "$1.bmp is not in gfx.zda"
     f="$T/$1.bmp"
-    "$B/zdatool" extract "$Z" "$1.bmp" "$f" || fail "cannot extract $1.bmp"
+    "$TOOLS/zdatool" extract "$Z" "$1.bmp" "$f" || fail "cannot extract $1.bmp"
     [ "$(head -c 2 "$f")" = "BM" ] || fail "$1.bmp is not a BMP"
     size=$(wc -c < "$f")
     [ "$(u32 "$f" 2)" -eq "$size" ] || fail "$1.bmp: header size $(u32 "$f" 2) but $size bytes"

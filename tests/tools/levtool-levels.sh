@@ -74,17 +74,17 @@ if "$L" check "$T/platforms.txt" 2> "$T/platforms.err"; then fail "65 platforms 
 grep -q "platforms.txt:6:12: a 65th platform" "$T/platforms.err" || fail "65 platforms: $(cat "$T/platforms.err")"
 
 # Stats of a level of known figures: ten hazards of every kind in 30
-# columns, the crumbling floor not one; flags at 6 and 17; one ring inside
-# the water, while the mine, the acidfish and a ring at the pool's edge are no
-# holes.
+# columns, the crumbling floor not one; flags at 6 and 17; two rings inside
+# the water (one amid it, one on the pool's floor), while the mine, the
+# acidfish and a ring beside the pool are no holes.
 {
     printf 'map\n'
     for r in 1 2 3 4 5 6; do printf '..............................\n'; done
     printf '........~~~...................\n'
     printf '........~o~~o.................\n'
     printf '....w...~~~~..................\n'
-    printf '.m....F...~*~....F..........[]\n'
-    printf '@.b..^.ht.~a~.s..sCC........{}\n'
+    printf '.m....F.#~~*~....F..........[]\n'
+    printf '@.b..^.ht#oa~.s..sCC........{}\n'
     printf '##############################\n'
 } > "$T/stats.txt"
 "$L" stats "$T/stats.txt" > "$T/stats.out" || fail "stats of stats.txt"
@@ -93,9 +93,69 @@ length=30 hazards=10 per100=33.3
 monsters masky=1 beetle=1 wingedeye=1 acidfish=1 skull=2
 spikes=1 traps=2 mines=1
 checkpoints=2 at=6,17 spacing=6,11,11 (start 0, door 28)
-transparent-in-water=1
+transparent-in-water=2
 STATS
 diff "$T/stats.want" "$T/stats.out" || fail "stats of stats.txt"
+
+# A see-through cell amid water is refused, at its line and column: between
+# water, above water, on the pool's floor; a ring beside the pool, a mine
+# and an acidfish in it pass.
+pool() {
+    printf 'map\n'
+    for r in 1 2 3 4 5 6; do printf '..........\n'; done
+    printf '..%s.....\n' "$1" "$2" "$3"
+    printf '..###.....\n'
+    printf '@.......[]\n'
+    printf '#......#{}\n'
+}
+hole() {  # NAME ROW1 ROW2 ROW3 LINE:COL
+    pool "$2" "$3" "$4" > "$T/$1.txt"
+    if "$L" check "$T/$1.txt" 2> "$T/$1.err"; then fail "$1: check passed"; fi
+    grep -q "$1.txt:$5: block .* shows the backdrop through the water" "$T/$1.err" || fail "$1: $(cat "$T/$1.err")"
+}
+hole between   '~~~' '~o~' '~~~' 9:4
+hole lift      '~~~' '~=~' '###' 9:4
+hole below     '~~~' '#.#' '###' 9:4
+hole floor     '~~~' '~~~' '#o#' 10:4
+hole eye       '*~a' '~w~' '~~~' 9:4
+pool '~~o' '~*#' '~a#' > "$T/nohole.txt"
+"$L" check "$T/nohole.txt" || fail "a mine, an acidfish or a ring beside the pool is taken for a hole"
+
+# What check takes for a block covering the backdrop really covers it: no
+# see-through pixel in its picture, but for the mine and the acidfish (drawn
+# over water) and the surface (drawn from the water strip). The blocks that
+# leave their cell empty in play are holes whatever their picture.
+"$B/zdatool" extract "$B/data/gfx.zda" blocks.bmp "$T/blocks.bmp" || fail "no blocks.bmp in gfx.zda"
+for id in $(seq 0 239); do
+    { printf 'legend X %d\nmap\n' "$id"; for r in 1 2 3 4 5 6 7 8 9; do printf '.......\n'; done
+      printf '@.~X~..\n'; printf '#######\n'; printf '#######\n'; } > "$T/id.txt"
+    if "$L" check "$T/id.txt" 2>&1 | grep -q "shows the backdrop"; then echo "$id hole"; else echo "$id covers"; fi
+done > "$T/ids.out"
+python3 - "$T/blocks.bmp" "$T/ids.out" <<'PY' || fail "levtool's covering blocks"
+import struct, sys
+d = open(sys.argv[1], "rb").read()
+off = struct.unpack_from("<I", d, 10)[0]
+w, h = struct.unpack_from("<ii", d, 18)
+row = (w * 3 + 3) // 4 * 4
+def keyed(i):
+    for y in range(16):
+        for x in range(16):
+            X, Y = 16 * (i % 20) + x, h - 1 - (16 * (i // 20) + y)
+            if d[off + Y * row + 3 * X:off + Y * row + 3 * X + 3] == bytes((255, 0, 255)):
+                return True
+    return False
+bad = 0
+for line in open(sys.argv[2]):
+    i, what = line.split()
+    i = int(i)
+    if what == "covers" and keyed(i) and i not in (53, 140, 160, 161):
+        print(f"FAIL: block {i} has see-through pixels, but check lets it stand in water")
+        bad = 1
+    if what == "covers" and i in (0, 9, 13, 22, 25, 26, 33, 40, 41, 66, 121, 137):
+        print(f"FAIL: block {i} leaves its cell empty in play, but check lets it stand in water")
+        bad = 1
+sys.exit(bad)
+PY
 
 # More ids than printable characters: dump says so.
 python3 - "$T/many.bin" <<'PY'

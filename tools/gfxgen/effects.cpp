@@ -276,12 +276,17 @@ void drawEffects(Sheet& s) {
     put(s, 120, shifted(bump, 0, -2), SRC);
     crumbleFrames(s);
     breakFrames(s);
-    // the mine's light blinks red, orange, yellow
+    // the mine's lamp blinks: red, a yellow flash that lights its rim, then dark
     Image mine = cell(s, 220);
     put(s, 140, mine, SRC);
     Image m1 = mine, m2 = mine;
-    recolour(m1, col("red"), col("orange"));
-    recolour(m2, col("red"), col("yellow"));
+    recolour(m1, col("cream"), col("white"));
+    recolour(m1, col("red"), col("yellow"));
+    recolour(m1, col("wine"), col("orange"));
+    recolour(m1, col("night"), col("orange"));
+    recolour(m2, col("red"), col("night"));
+    recolour(m2, col("wine"), col("ink"));
+    recolour(m2, col("cream"), col("slate"));
     put(s, 221, m1, SRC);
     put(s, 222, m2, SRC);
     deathFrames(s);

@@ -51,6 +51,8 @@ bool buildBlocks(const ArtSet& art, Image& out, std::string& err) {
     drawRoots(sheet);
     drawPipes(sheet);
     drawEffects(sheet);
+    drawIceCaves(sheet);
+    drawVaults(sheet);
     for (int id : REQUIRED)
         if (sheet.source[id].empty()) sheet.problems.push_back("block " + std::to_string(id) + " is not drawn");
     if (!sheet.problems.empty()) {

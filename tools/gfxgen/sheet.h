@@ -36,3 +36,7 @@ void drawEffects(Sheet& sheet);
 // The whole sheet from the pixel-art tiles; false with every problem in err
 // when an id the game needs is missing or an id has two sources.
 bool buildBlocks(const ArtSet& art, Image& out, std::string& err);
+// The ice caves' walls (icecaves.cpp).
+void drawIceCaves(Sheet& sheet);
+// The rainbow vaults' walls and windows (vaults.cpp).
+void drawVaults(Sheet& sheet);

@@ -1,5 +1,5 @@
-// The temple ruins' backdrop: the inner sandstone wall and its pillars, worn
-// and in shadow, darker than the sandstone blocks that hold the figure up.
+// The temple ruins' backdrop: the inner sandstone wall, creepers on it and
+// its pillars, worn and in shadow, darker than the sandstone blocks underfoot.
 #include "paint.h"
 #include "sheet.h"
 
@@ -35,9 +35,27 @@ Image sandstonePillar() {
     return img;
 }
 
+// The wall with a creeper hanging down it, leaves on both sides of the stem.
+Image vinesOnSandstone() {
+    Image img = sandstoneWall();
+    for (int y = 0; y < 16; y++) {
+        const int x = 7 + (int)(2.0 * std::sin(y * 0.7));
+        img.set(x, y, col("forest"));
+        if (y % 3 == 1) {
+            img.set(x - 1, y, col("green"));
+            img.set(x - 2, y + 1, col("forest"));
+        } else if (y % 3 == 2) {
+            img.set(x + 1, y, col("green"));
+            img.set(x + 2, y + 1, col("forest"));
+        }
+    }
+    return img;
+}
+
 }  // namespace
 
 void drawTemple(Sheet& s) {
     put(s, 169, sandstoneWall(), SRC);
     put(s, 173, sandstonePillar(), SRC);
+    put(s, 217, vinesOnSandstone(), SRC);
 }

@@ -1,7 +1,8 @@
 // levelshot: a picture of a whole level as the game draws it, for looking
 // at a map without playing it. The cells are shown as the file holds them,
 // markers included (monsters, lifts and the start as their pictures), over
-// the backdrop, screenful by screenful with the game's own tile view.
+// the backdrop, screenful by screenful with the game's own tile view. An
+// acidfish swims in the water its marker leaves, as in play.
 //   levelshot LEVEL.bin OUT.bmp
 // Run it where ./data/gfx.zda lies (the build directory).
 #include <SDL.h>
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "gfx/blocks.h"
 #include "gfx/image.h"
@@ -39,12 +41,19 @@ bool readMap(const char* path) {
 
 // The level's width in pixels, drawn one screenful at a time into out.
 void drawLevel(SDL_Surface* out) {
+    std::vector<int> fish;   // cells of acidfish markers, drawn over water
+    for (int i = 0; i < MAP_ROWS * mapLength; i++) {
+        if (mapData[i] != ACIDFISH_MARKER) continue;
+        fish.push_back(i);
+        mapData[i] = WATER;
+    }
     int width = CELL_SIZE * mapLength;
     for (int x = 0; x < width; x += SCREEN_W) {
         step = std::min(x, std::max(width - SCREEN_W, 0));
         fillRect(screen, 0, 0, SCREEN_W, SCREEN_H, BLACK);
         if (background) drawLoop(background, step >> 1);
         drawTiles(0, 0);
+        for (int i : fish) drawBlock(CELL_SIZE * (i / MAP_ROWS), CELL_SIZE * (i % MAP_ROWS), ACIDFISH_MARKER);
         drawTiles(0, 1);
         SDL_Rect from = {0, 0, (Uint16)SCREEN_W, (Uint16)GAME_AREA_H};
         SDL_Rect to = {(Sint16)step, 0, 0, 0};

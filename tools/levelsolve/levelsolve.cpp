@@ -14,6 +14,7 @@
 // was reached, 1 otherwise (the replay printed then stops at the best state).
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -53,11 +54,11 @@ struct State {
 };
 
 struct Candidate {
-    long score;
+    int64_t score;
     unsigned long long hash;
     int parent;  // index into the beam
     int held;
-    long spot;   // the figure's position in 4-pixel steps
+    int64_t spot;   // the figure's position in 4-pixel steps
 };
 
 int keyBits(const std::string& keys) {
@@ -121,40 +122,40 @@ unsigned long long worldHash(const Figure& fig) {
 
 // The ring nearest to the figure that still lies in the map and is not
 // behind the view, as a squared distance; -1 when there is none.
-long nearestRing(const Figure& fig) {
-    long best = -1;
+int64_t nearestRing(const Figure& fig) {
+    int64_t best = -1;
     for (int c = std::max(0, step / CELL_SIZE); c < mapLength; c++) {
         for (int r = 0; r < MAP_ROWS; r++) {
             if (getBlock(c, r) != RING) continue;
-            const long dx = c * CELL_SIZE - fig.x, dy = r * CELL_SIZE - fig.y;
-            const long d = dx * dx + 4 * dy * dy;
+            const int64_t dx = c * CELL_SIZE - fig.x, dy = r * CELL_SIZE - fig.y;
+            const int64_t d = dx * dx + 4 * dy * dy;
             if (best < 0 || d < best) best = d;
         }
     }
     return best;
 }
 
-long isqrt(long v) {
-    return static_cast<long>(std::sqrt(static_cast<double>(v)));
+int64_t isqrt(int64_t v) {
+    return static_cast<int64_t>(std::sqrt(static_cast<double>(v)));
 }
 
 // Higher is better: how close the state is to the goal.
-long goalScore(const Goal& g, const Figure& fig, bool madeIt) {
+int64_t goalScore(const Goal& g, const Figure& fig, bool madeIt) {
     switch (g.kind) {
     case Goal::X:
-        return -100000L * stars + fig.x;
+        return -100000LL * stars + fig.x;
     case Goal::AT:
-        return -100000L * stars - std::labs(fig.x - g.a) - 2 * std::labs(fig.y - g.b);
+        return -100000LL * stars - std::abs(fig.x - g.a) - 2 * std::abs(fig.y - g.b);
     case Goal::RINGS: {
-        const long d = nearestRing(fig);
-        return -100000L * std::max(0, stars - g.a) - (d < 0 ? 0 : isqrt(d));
+        const int64_t d = nearestRing(fig);
+        return -100000LL * std::max(0, stars - g.a) - (d < 0 ? 0 : isqrt(d));
     }
     case Goal::DOOR: {
-        if (madeIt) return 1L << 40;
-        const long ring = stars > 0 ? nearestRing(fig) : -1;
-        if (ring >= 0) return -100000L * stars - isqrt(ring);
+        if (madeIt) return int64_t{1} << 40;
+        const int64_t ring = stars > 0 ? nearestRing(fig) : -1;
+        if (ring >= 0) return -100000LL * stars - isqrt(ring);
         const int c = door / MAP_ROWS + 1, r = door % MAP_ROWS + 1;
-        return -std::labs(fig.x - c * CELL_SIZE) - 2 * std::labs(fig.y - r * CELL_SIZE);
+        return -std::abs(fig.x - c * CELL_SIZE) - 2 * std::abs(fig.y - r * CELL_SIZE);
     }
     }
     return 0;
@@ -209,7 +210,7 @@ bool search(const Goal& goal, const Options& opt, std::vector<Node>* nodes, Stat
     std::vector<State> beam{*best}, next;
     std::vector<Candidate> cands;
     std::unordered_set<unsigned long long> seen;
-    long bestScore = -(1L << 50);
+    int64_t bestScore = -(int64_t{1} << 50);
     while (!beam.empty() && beam[0].frame < opt.maxFrames) {
         cands.clear();
         for (size_t i = 0; i < beam.size(); i++) {
@@ -221,16 +222,16 @@ bool search(const Goal& goal, const Options& opt, std::vector<Node>* nodes, Stat
                 if (goal.kind != Goal::DOOR && madeIt) continue;
                 const unsigned long long h = worldHash(fig);
                 if (!seen.insert(h).second) continue;
-                long score = goalScore(goal, fig, madeIt);
-                if (goalReached(goal, fig, madeIt)) score = 1L << 45;
-                cands.push_back({score, h, static_cast<int>(i), held, (fig.x / 4) * 4096L + fig.y / 4});
+                int64_t score = goalScore(goal, fig, madeIt);
+                if (goalReached(goal, fig, madeIt)) score = int64_t{1} << 45;
+                cands.push_back({score, h, static_cast<int>(i), held, (fig.x / 4) * int64_t{4096} + fig.y / 4});
             }
         }
         std::stable_sort(cands.begin(), cands.end(),
                          [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
         // At most two states per 4-pixel spot, so that the beam keeps
         // alternatives instead of a crowd of near copies heading one way.
-        std::unordered_map<long, int> perSpot;
+        std::unordered_map<int64_t, int> perSpot;
         std::vector<Candidate> kept;
         for (const Candidate& c : cands) {
             if (kept.size() >= static_cast<size_t>(opt.beam)) break;

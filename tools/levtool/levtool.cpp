@@ -232,9 +232,10 @@ bool watery(int id) {
 // Any other id lets the backdrop show through: see-through pixels, or a cell
 // left empty once its ring, marker, item or block is taken, moved or broken.
 constexpr std::pair<int, int> COVERING[] = {
-    {20, 21},   {23, 23},   {27, 32},   {38, 39},   {43, 45},   {47, 48},   {58, 59},   {63, 64},
-    {70, 71},   {77, 79},   {85, 85},   {92, 93},   {95, 96},   {110, 110}, {112, 113}, {115, 116},
-    {130, 136}, {145, 146}, {150, 150}, {152, 154}, {160, 166}, {170, 172}, {180, 180},
+    {20, 21},   {23, 23},   {27, 32},   {38, 39},   {43, 45},   {47, 48},   {58, 59},
+    {63, 64},   {70, 71},   {77, 79},   {85, 85},   {92, 93},   {95, 96},   {110, 110},
+    {112, 113}, {115, 116}, {130, 136}, {139, 139}, {145, 146}, {150, 150}, {152, 154},
+    {160, 166}, {169, 172}, {174, 174}, {180, 180}, {216, 216}, {236, 239},
 };
 
 bool seeThrough(int id) {
@@ -244,15 +245,17 @@ bool seeThrough(int id) {
     return true;
 }
 
-// A cell the backdrop shows through with water on both sides or above and
-// below: a hole of sky inside the water.
+// A cell the backdrop shows through with water on both sides, above and
+// below, or just above it (water does not float over air): a hole of sky
+// inside the water. A mine hanging in the air above a cell is no water.
 bool holeInWater(const Level& lv, int c, int r) {
     if (!seeThrough(cellAt(lv, c, r))) return false;
     auto wet = [&](int dc, int dr) {
         int id = cellAt(lv, c + dc, r + dr);
         return id >= 0 && watery(id);
     };
-    return (wet(-1, 0) && wet(1, 0)) || (wet(0, -1) && wet(0, 1));
+    int above = cellAt(lv, c, r - 1);
+    return (wet(-1, 0) && wet(1, 0)) || (wet(0, -1) && wet(0, 1)) || (above >= 0 && watery(above) && above != 140);
 }
 
 // The rules a playable level keeps, beyond its form.
@@ -265,6 +268,8 @@ void checkRules(const Level& lv, Report& report) {
         if (id == 41 && firstRing < 0) firstRing = i;
         if (id == 66 && ++platforms == MAX_PLATFORMS + 1)
             report.add(lv.rowLine[r], c + 1, "a 65th platform: a level holds at most 64");
+        if (holeInWater(lv, c, r))
+            report.add(lv.rowLine[r], c + 1, "block " + std::to_string(id) + " shows the backdrop through the water around it");
         if (id == 27) {
             door = true;
             if (cellAt(lv, c + 1, r) != 28 || cellAt(lv, c, r + 1) != 47 || cellAt(lv, c + 1, r + 1) != 48)

@@ -49,9 +49,10 @@ bool forEachModule(const std::function<bool(const std::string&, const unsigned c
         fprintf(stderr, "modrender: cannot read ./data/music.zda\n");
         return false;
     }
-    long count = (long)(h[4] | h[5] << 8 | h[6] << 16 | (uint32_t)h[7] << 24);
+    // Signed, as the reader counts it: the table it checked holds no more.
+    const int64_t count = (int32_t)(h[4] | h[5] << 8 | h[6] << 16 | (uint32_t)h[7] << 24);
     int failed = 0, visited = 0;
-    for (long i = 0; i < count; i++) {
+    for (int64_t i = 0; i < count; i++) {
         char name[ZDA_NAME_SIZE];
         memcpy(name, h + ZDA_PREFIX_SIZE + ZDA_RECORD_SIZE * i, ZDA_NAME_SIZE);
         name[ZDA_NAME_SIZE - 1] = 0;

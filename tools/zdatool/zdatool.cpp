@@ -80,9 +80,9 @@ bool readHeader(const char* path, std::vector<unsigned char>& file) {
         fprintf(stderr, "zdatool: cannot read %s\n", path);
         return false;
     }
-    long hs = file.size() >= (size_t)ZDA_PREFIX_SIZE ? gp_zda_headersize(file.data()) : 0;
-    long count = file.size() >= (size_t)ZDA_PREFIX_SIZE ? (long)(int32_t)getLE32(&file[4]) : 0;
-    if (hs == 0 || hs > (long)file.size() || hs < ZDA_PREFIX_SIZE + ZDA_RECORD_SIZE * (count < 0 ? 0 : count)) {
+    int64_t hs = file.size() >= (size_t)ZDA_PREFIX_SIZE ? gp_zda_headersize(file.data()) : 0;
+    int64_t count = file.size() >= (size_t)ZDA_PREFIX_SIZE ? (int32_t)getLE32(&file[4]) : 0;
+    if (hs == 0 || hs > (int64_t)file.size() || hs < ZDA_PREFIX_SIZE + ZDA_RECORD_SIZE * (count < 0 ? 0 : count)) {
         fprintf(stderr, "zdatool: %s is not a ZDA archive\n", path);
         return false;
     }
@@ -92,8 +92,8 @@ bool readHeader(const char* path, std::vector<unsigned char>& file) {
 int list(const char* path) {
     std::vector<unsigned char> file;
     if (!readHeader(path, file)) return 1;
-    long count = (int32_t)getLE32(&file[4]);
-    for (long i = 0; i < count; i++) {
+    int64_t count = (int32_t)getLE32(&file[4]);
+    for (int64_t i = 0; i < count; i++) {
         const unsigned char* rec = &file[ZDA_PREFIX_SIZE + ZDA_RECORD_SIZE * i];
         printf("%.*s %u %u\n", ZDA_NAME_SIZE - 1, (const char*)rec, getLE32(rec + 40), getLE32(rec + 44));
     }
@@ -104,12 +104,13 @@ int extract(const char* path, const char* name, const char* out) {
     std::vector<unsigned char> file;
     if (!readHeader(path, file)) return 1;
     const unsigned char* h = file.data();
-    long csize = gp_zda_csize(h, name), usize = gp_zda_usize(h, name), pos = gp_zda_offset(h, name);
-    if (csize < 1 || usize < 1 || usize > ZDA_MAX_USIZE || pos > (long)file.size() || csize > (long)file.size() - pos) {
+    int64_t csize = gp_zda_csize(h, name), usize = gp_zda_usize(h, name), pos = gp_zda_offset(h, name);
+    const int64_t size = (int64_t)file.size();
+    if (csize < 1 || usize < 1 || usize > ZDA_MAX_USIZE || pos > size || csize > size - pos) {
         fprintf(stderr, "zdatool: no entry %s in %s\n", name, path);
         return 1;
     }
-    std::vector<unsigned char> plain(usize);
+    std::vector<unsigned char> plain((size_t)usize);
     unsigned long len = (unsigned long)usize;
     if (gp_uncompressZDA(plain.data(), &len, h + pos, (unsigned long)csize) != Z_OK) {
         fprintf(stderr, "zdatool: entry %s of %s is damaged\n", name, path);

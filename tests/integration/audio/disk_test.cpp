@@ -80,7 +80,7 @@ ModPlugFile* gameJingle() {
 }
 
 TEST(DiskAudio, MusicFromThePlayerReachesTheOutput) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    GTEST_FLAG_SET(death_test_style, G3_DEATH_TEST_STYLE);
     struct Case { const char* what; ModPlugFile* (*load)(); int loops; double minLoud, maxLoud; };
     // The fixture sounds for the first half of its 0.48 s pass, so two
     // passes sound from the start of the first to the middle of the second.

@@ -101,7 +101,7 @@ void row(std::string& table, const char* name, const Level& m) {
 }
 
 TEST(Loudness, EffectsStandLevelWithTheMusicAtTheDefaultVolumes) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    GTEST_FLAG_SET(death_test_style, G3_DEATH_TEST_STYLE);
     // Each death test's child runs this body up to its own case, so the
     // table is printed once, by the parent, at the end.
     std::string table = "music              average     50 ms (dBFS)\n";

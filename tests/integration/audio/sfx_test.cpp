@@ -62,7 +62,7 @@ TEST_F(Effects, LoadAllThirteenAndPlayOnTheFirstFreeChannel) {
 }
 
 TEST_F(Effects, AMissingOrBrokenEffectEndsTheProgram) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    GTEST_FLAG_SET(death_test_style, G3_DEATH_TEST_STYLE);
     struct Case { int skip; int broken; const char* message; };
     for (Case c : {Case{SFX_SPLASH, -1, "^Can't load sound file$"}, Case{SFX_KLONK, -1, "^Can't load sound file$"},
                    Case{-1, SFX_BAT, "^Unable to load sound$"}}) {
@@ -81,7 +81,7 @@ TEST_F(Effects, AMissingOrBrokenEffectEndsTheProgram) {
 
 // Headers that crash SDL's converter or hang the mixer's AIFF reader.
 TEST_F(Effects, EffectHeadersTheMixerCannotTakeEndTheProgramWithItsMessage) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    GTEST_FLAG_SET(death_test_style, G3_DEATH_TEST_STYLE);
     fixture::Bytes rate1 = fixture::tinyWav(0.1);
     rate1[24] = 1;
     rate1[25] = rate1[26] = rate1[27] = 0;

@@ -84,6 +84,47 @@ TEST_F(Tiles, MinesAndWaterFollowTheFrameCount) {
     }
 }
 
+TEST_F(Tiles, AMineIsDrawnOverTheWaterItFloatsIn) {
+    // Every mine frame see-through in its left half, as the drawn mine is
+    // around its shell.
+    for (int f = 0; f < MINE_FRAMES; f++) {
+        SDL_Surface* image = blocks[MINE_FIRST_IMAGE + f];
+        SDL_Rect half = {0, 0, BLOCK_SIZE / 2, BLOCK_SIZE};
+        SDL_FillRect(image, &half, SDL_MapRGB(image->format, 255, 0, 255));
+        setColorKey(image, 255, 0, 255);
+    }
+    // The mine stands in column 1, row 1; its neighbours left, right, below, above.
+    struct Case {
+        const char* what;
+        int left, right, below, above;
+        Uint32 behind;
+    };
+    const Case cases[] = {
+        {"deep water beside it", 163, 85, 166, 85, blockCode(163)},
+        {"water right of a wall", 21, 145, 0, 0, blockCode(145)},
+        {"only the floor's water below", 0, 0, 164, 0, blockCode(164)},
+        {"under the surface", 0, 0, 0, WATER_LEFT, blockCode(WATER)},
+        {"in the surface row", WATER_LEFT, 0, 85, 0, waterCode(2 * 3 + 1)},
+        {"in the surface row, the other half", 0, WATER_LEFT + 1, 85, 0, waterCode(2 * 3)},
+        {"a mine field", SEA_MINE, SEA_MINE, 162, SEA_MINE, blockCode(162)},
+        {"above the water", 0, 0, WATER_LEFT, 0, MARK},
+        {"in the air", 0, 0, 0, 0, MARK},
+    };
+    for (const Case& c : cases) {
+        loadMap({{0, c.left}, {c.above, SEA_MINE, c.below}, {0, c.right}}, 0);
+        for (int frame : {24, 8, 16}) {   // each mine image, the water in its phase 3, 1, 2
+            fillRect(screen, 0, 0, SCREEN_W, SCREEN_H, MARK);
+            drawTiles(frame, 0);
+            int phase = (frame >> 3) & 3;
+            Uint32 behind = c.behind;
+            if (behind == waterCode(7) || behind == waterCode(6)) behind = waterCode(2 * phase + (behind & 1));
+            EXPECT_EQ(at(16 + 3, 16 + 8), behind) << c.what << ", frame " << frame;
+            EXPECT_EQ(at(16 + 12, 16 + 8), blockCode(MINE_FIRST_IMAGE + (frame >> 3) % MINE_FRAMES))
+                << c.what << ", frame " << frame;
+        }
+    }
+}
+
 TEST_F(Tiles, SingleBlocksAreDrawnOnlyWhenPartlyInTheGameArea) {
     step = 1000;
     drawBlock(1000 - 16, 0, 30);        // wholly left of the view

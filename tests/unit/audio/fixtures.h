@@ -91,7 +91,7 @@ inline bool packArchive(const std::string& archive, const std::vector<std::pair<
     fs::create_directories("data");
     fs::path dir = fs::path("data") / (archive + ".src");
     fs::create_directories(dir);
-    std::string cmd = std::string(G3_BUILD_DIR) + "/zdatool pack data/" + archive + ".zda";
+    std::string cmd = std::string(G3_TOOLS_DIR) + "/zdatool pack data/" + archive + ".zda";
     for (auto& [name, bytes] : entries) {
         std::ofstream(dir / name, std::ios::binary).write((const char*)bytes.data(), (std::streamsize)bytes.size());
         cmd += " " + (dir / name).string();

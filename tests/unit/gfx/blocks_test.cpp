@@ -37,7 +37,7 @@ struct BlocksTest : SdlScreen {
         SDL_SaveBMP(sheet, "blocks.bmp");
         SDL_FreeSurface(sheet);
         std::filesystem::create_directory("data");
-        ASSERT_EQ(system((std::string(G3_BUILD_DIR) + "/zdatool pack data/gfx.zda blocks.bmp").c_str()), 0);
+        ASSERT_EQ(system((std::string(G3_TOOLS_DIR) + "/zdatool pack data/gfx.zda blocks.bmp").c_str()), 0);
         openArchives();
     }
     void TearDown() override {

@@ -129,7 +129,8 @@ TEST_F(FontTest, AGlyphThatCannotBeMadeFailsTheWholeFont) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the address sanitizer needs an uncapped address space";
 #else
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    if (G3_EMULATED) GTEST_SKIP() << "the emulator ignores limits on the address space";
+    GTEST_FLAG_SET(death_test_style, G3_DEATH_TEST_STYLE);
     const int cell = 256;   // 128 KB a glyph at 16 bits: each one its own mapping
     SDL_Surface* sheet = createImage(16 * cell, 4 * cell, false);
     ASSERT_NE(sheet, nullptr);

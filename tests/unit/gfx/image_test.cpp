@@ -117,7 +117,7 @@ TEST_F(ImageTest, DarkenPixelsIsSdlsHalfAlphaBlit) {
 // An archive of our own in ./data/gfx.zda, packed by the game's packer.
 void packGfx(const std::string& entries) {
     std::filesystem::create_directory("data");
-    std::string cmd = std::string(G3_BUILD_DIR) + "/zdatool pack data/gfx.zda " + entries;
+    std::string cmd = std::string(G3_TOOLS_DIR) + "/zdatool pack data/gfx.zda " + entries;
     ASSERT_EQ(system(cmd.c_str()), 0);
 }
 

@@ -174,21 +174,24 @@ const LoadCase keylessFiles[] = {
     {"the one key on the last byte", "mus_volume=20\nk_jump=5", {{&_mus_volume_100_, 20}}},
 };
 
+// Reads the case's text over fresh settings and checks what it names.
+void expectLoaded(const LoadCase& c) {
+    resetSettings();
+    loadText(c.text);
+    for (auto [variable, value] : c.expect) EXPECT_EQ(*variable, value);
+}
+
 TEST_F(SettingsTest, ReaderCases) {
     for (const LoadCase& c : loadCases) {
         SCOPED_TRACE(c.name);
-        resetSettings();
-        loadText(c.text);
-        for (auto [variable, value] : c.expect) EXPECT_EQ(*variable, value);
+        expectLoaded(c);
     }
 }
 
 TEST_F(SettingsTest, KeylessFileKeepsTheDefaultKeys) {
     for (const LoadCase& c : keylessFiles) {
         SCOPED_TRACE(c.name);
-        resetSettings();
-        loadText(c.text);
-        for (auto [variable, value] : c.expect) EXPECT_EQ(*variable, value);
+        expectLoaded(c);
         EXPECT_EQ(JUMP_KEY, DEFAULT_JUMP_KEY);
         EXPECT_EQ(PAUSE_KEY, DEFAULT_PAUSE_KEY);
         EXPECT_EQ(START_KEY, DEFAULT_START_KEY);

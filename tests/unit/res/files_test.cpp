@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -49,7 +50,7 @@ TEST(LoadBINFile, ReadsRegularFilesWithinTheLimitOnly) {
     std::filesystem::create_symlink("ten.bin", "link.bin");
     long size = -7;
     EXPECT_EQ(loadBINFile("ten.bin", &size, 9), nullptr);
-    EXPECT_EQ(loadBINFile("dir.bin", &size, 1L << 40), nullptr);
+    EXPECT_EQ(loadBINFile("dir.bin", &size, LONG_MAX), nullptr);
     EXPECT_EQ(loadBINFile("fifo.bin", &size, 10), nullptr);
     EXPECT_EQ(loadBINFile("/dev/zero", &size, 10), nullptr);
     EXPECT_EQ(size, -7);

@@ -157,6 +157,9 @@ TEST_F(ZdaTest, BrokenArchivesFindNothing) {
         {"headerSize past end of file", buildArchive({{"a.bmp", text("A")}}, -999, 100000)},
         {"headerSize below the table", buildArchive({{"a.bmp", text("A")}}, -999, -10)},
         {"file cut inside the table", truncated},
+        // 52 * count is 2^36 + 12: a table size counted in 32 bits would wrap
+        // to 24 bytes and let the lookup walk far past the header block.
+        {"count whose table size wraps in 32 bits", buildArchive({{"a.bmp", text("A")}}, 0x4ec4ec4f)},
         {"empty file", Bytes()},
     };
     for (const Broken& c : cases) {
@@ -183,6 +186,20 @@ TEST_F(ZdaTest, EntriesThatDoNotFitTheFileAreNotFound) {
     EXPECT_EQ(load(ZDA_GFX, "huge", "bmp"), "<null>");
     long size = 0;
     EXPECT_EQ(load(ZDA_GFX, "ok", "bmp", &size), "FINE");
+}
+
+// headerSize + offset lies past 4 GiB, beyond the file; added in 32 bits it
+// would wrap to the good entry data and load it.
+TEST_F(ZdaTest, OffsetThatWrapsIn32BitsIsNotFound) {
+    const Bytes plain = buildArchive({{"a.bmp", text("WRAPPED")}});
+    const long stored = (long)plain.size() - (ZDA_PREFIX_SIZE + ZDA_RECORD_SIZE);
+    Entry wrapped{"a.bmp", text("WRAPPED")};
+    wrapped.offsetDelta = -stored;   // offset 2^32 - stored, as the field holds it
+    write("gfx", buildArchive({wrapped}, -999, stored));
+    openArchives();
+    ASSERT_NE(zda_full_header[ZDA_GFX], nullptr);
+    EXPECT_EQ(gp_zda_offset(zda_full_header[ZDA_GFX], "a.bmp"), (int64_t{1} << 32) + ZDA_PREFIX_SIZE + ZDA_RECORD_SIZE);
+    EXPECT_EQ(load(ZDA_GFX, "a", "bmp"), "<null>");
 }
 
 TEST_F(ZdaTest, ReopensAClosedFileOnTheNextRead) {
@@ -215,6 +232,20 @@ TEST(ZdaPack, RefusesWhatTheReaderCouldNotFind) {
         }
         free(archive);
     }
+}
+
+// 65 entries of the largest size may need more than 4 GiB: the positions of
+// the last ones would not fit their fields (and in 32 bits the room to pack
+// them in would wrap round and be overrun).
+TEST(ZdaPack, RefusesAnArchiveBeyondItsThirtyTwoBitPositions) {
+    const std::vector<unsigned char> big((size_t)ZDA_MAX_USIZE);
+    std::vector<std::string> names;
+    for (int i = 0; i < 65; i++) names.push_back("e" + std::to_string(i) + ".bin");
+    std::vector<ZdaEntry> entries;
+    for (const std::string& n : names) entries.push_back({n.c_str(), big.data(), ZDA_MAX_USIZE});
+    long size = -1;
+    EXPECT_EQ(packZDA(entries.data(), (int)entries.size(), &size), nullptr);
+    EXPECT_EQ(size, -1);
 }
 
 TEST(ZdaScramble, ChainedXorRoundTripsAndDependsOnSeed) {

@@ -3,6 +3,7 @@
 #include "save/hiscores.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -195,6 +196,17 @@ TEST(Hiscores, DamagedFileIsKeptAsBakBeforeTheTamperTable) {
     EXPECT_EQ(readBytes("hiscores.dat.bak"), damaged);
 }
 
+TEST(Hiscores, DamagedFileThatCannotBeKeptIsLeftAsItIs) {
+    TempDir dir;
+    std::filesystem::create_directories("hiscores.dat.bak/full");   // no rename can replace it
+    const Bytes shortFile(100, 0x42);
+    writeBytes("hiscores.dat", shortFile);
+    loadHiscores(5);
+    EXPECT_EQ(hiscores[0].origin, ORIGIN_DEFAULT);
+    saveHiscores(hiscores[0].score + 1, "LATER");
+    EXPECT_EQ(readBytes("hiscores.dat"), shortFile);
+}
+
 // Each leaves ./hiscores.dat in place but unreadable; false when this
 // machine cannot make that kind (the permission case as root).
 struct Unreadable {
@@ -204,6 +216,7 @@ struct Unreadable {
 
 const Unreadable unreadableFiles[] = {
     {"a directory", [] { return std::filesystem::create_directory("hiscores.dat"); }},
+    {"a FIFO, whose open would wait for a writer", [] { return mkfifo("hiscores.dat", 0600) == 0; }},
     {"a link to itself",
      [] {
          std::filesystem::create_symlink("hiscores.dat", "hiscores.dat");

@@ -2,6 +2,7 @@
 #include "save/savegame.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -82,6 +83,12 @@ TEST(Savegame, DamagedFilesReadAsNoSave) {
         writeBytes("savegame.dat", c.bytes);
         EXPECT_EQ(loadGame(), c.expected) << c.what;
     }
+}
+
+TEST(Savegame, AFifoReadsAsNoSaveWithoutWaiting) {
+    TempDir dir;
+    ASSERT_EQ(mkfifo("savegame.dat", 0600), 0);   // opening it would wait for a writer
+    EXPECT_EQ(loadGame(), 0);
 }
 
 TEST(Savegame, AnUnwritableFileStillReportsTheLevel) {
