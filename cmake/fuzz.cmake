@@ -6,7 +6,7 @@
 set(G3_FUZZ_LIBS_archive g3res)
 set(G3_FUZZ_LIBS_savegame g3res)
 set(G3_FUZZ_LIBS_hiscores g3res)
-set(G3_FUZZ_LIBS_level g3world g3res)
+set(G3_FUZZ_LIBS_level g3world)
 set(G3_FUZZ_LIBS_settings g3sdl)
 set(G3_FUZZ_LIBS_picture g3sdl)
 set(G3_FUZZ_LIBS_effect g3sdl)

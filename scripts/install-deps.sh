@@ -41,6 +41,7 @@ g++-arm-linux-gnueabihf
 g++-aarch64-linux-gnu
 procps
 libx11-dev
+python3
 "
 
 case "${1:-test}" in
