@@ -16,7 +16,7 @@ CROSS_ARCH_BUILD = $(CROSS_BUILD)/$(ARCH)
 # The build's own make need not announce every directory it enters.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: deps deps-game configure game build run test test-plain test-sanitize bench fuzz preview render-music clean \
+.PHONY: deps deps-game configure game build run test test-plain test-sanitize bench bench-arm fuzz preview render-music clean \
 	cross test-cross-arch test-cross dist-handheld
 
 # What the game needs (deps-game), and that with the test tools (deps).
@@ -75,6 +75,13 @@ fuzz: deps
 
 bench: build
 	./bench/run.sh $(BUILD)
+
+# Instruction counts of a handheld without vectors, under the emulator:
+# the portable kernels on ARMv7, ARMv5TE and arm64, and the armhf build's
+# composed, darkened and doubled frames.
+bench-arm: build
+	$(MAKE) cross ARCH=armhf
+	sh bench/arm-count.sh $(BUILD) $(CROSS_BUILD)/armhf
 
 preview: build
 	cmake --build $(BUILD) --target preview

@@ -1,23 +1,28 @@
 #!/bin/sh
-# Instructions per frame of the portable scalers and of the darkening as
-# a handheld without vector registers runs them, on real frames of play:
-# built with the cross compilers for ARMv7 (armhf: Thumb-2, VFP, no NEON),
-# ARMv5TE (ARM code, no unaligned words) and arm64, and run under qemu,
-# which logs every block it translates (with its instructions) and every
-# block it runs; the blocks run between two calls of mark() are one
-# frame's. On arm64 the NEON set is counted too, beside the portable one.
-# The frames are every 512th frame of play of every level, from
-# bench_frames --dump of the native build.
-#   bench/arm-count.sh [native build directory]
+# Instructions per frame as a handheld without vector registers runs the
+# game, counted under qemu by bench/arm/count-plugin.c:
+# - the portable scalers and the darkening on real frames of play (every
+#   64th frame of play of every level, from bench_frames --dump of the
+#   native build), built with the cross compilers for ARMv7 (armhf:
+#   Thumb-2, VFP, no NEON), ARMv5TE (ARM code, no unaligned words) and
+#   arm64, where the NEON set is counted beside the portable one;
+# - the composed frames, their Scale2X and the sound of the armhf build
+#   (bench_frames --once, bench_mixing --once), and the whole doubled
+#   frame they make.
+#   bench/arm-count.sh [native build] [armhf build, its sysroot beside it]
+# make bench-arm builds both and runs it.
 set -eu
 HERE="$(cd "$(dirname "$0")" && pwd)"
 SRC="$HERE/.."
 B="$(cd "${1:-$SRC/build}" && pwd)"
+X="$(cd "${2:-$SRC/build-cross/armhf}" && pwd)"
+SYSROOT="$X/../sysroot-armhf"
 W=$(mktemp -d)
 trap 'rm -rf "$W"' EXIT
+cc -O2 -shared -fPIC -fvisibility=hidden -o "$W/count.so" "$HERE/arm/count-plugin.c"
 mkdir "$W/frames"
-(cd "$B" && ./bench_frames --dump "$W/frames")
-FRAMES=$(ls "$W"/frames/*.raw | awk 'NR % 8 == 1')
+(cd "$B" && ./bench_frames --dump "$W/frames" >/dev/null)
+FRAMES=$(ls "$W"/frames/*.raw)
 
 CXX=arm-linux-gnueabihf-g++
 FLAGS="-std=c++20 -O2 -fno-tree-vectorize -fno-tree-slp-vectorize -fno-tree-loop-distribute-patterns -static -I$SRC/src"
@@ -37,27 +42,13 @@ for arch in armv7 armv5te; do
 done
 
 # counts ARCH KERNEL BYTES: the instructions of each frame, one a line.
-# Block addresses are 8 hex digits in qemu-arm's log, 16 in qemu-aarch64's.
 counts() {
     case $1 in
-        arm64*) qemu=qemu-aarch64 nm=aarch64-linux-gnu-nm digits=16 ;;
-        *) qemu=qemu-arm nm=arm-linux-gnueabihf-nm digits=8 ;;
+        arm64*) qemu=qemu-aarch64 ;;
+        *) qemu=qemu-arm ;;
     esac
-    addr=$($nm -C "$W/$1" | awk '/ \(anonymous namespace\)::mark\(\)$/ { print $1 }')
-    mark=$(printf "%0${digits}x" $((0x$addr & ~1)))   # without the Thumb bit
-    $qemu -d nochain,in_asm,exec -D /dev/fd/3 "$W/$1" "$2" "$3" $FRAMES 3>&1 >/dev/null 2>/dev/null | awk -v mark="$mark" -v digits=$digits '
-        /^IN:/ { inblk = 1; start = ""; n = 0; next }
-        inblk && /^0x[0-9a-f]+:/ {
-            if (start == "") { start = substr($1, 3); sub(/:$/, "", start); start = substr("0000000000000000", 1, digits - length(start)) start }
-            n++; next }
-        inblk && /^$/ { if (start != "") size[start] = n; inblk = 0; next }
-        /^Trace/ {
-            split($4, f, "/")
-            if (f[2] == mark) {
-                if (on) print count
-                on = !on; count = 0
-            } else if (on) count += size[f[2]]
-        }'
+    $qemu -plugin "$W/count.so,out=$W/counts" "$W/$1" "$2" "$3" $FRAMES >/dev/null
+    cat "$W/counts"
 }
 
 # median and maximum of the counts on stdin: "median max"
@@ -96,3 +87,32 @@ for arch in armv7 armv5te arm64 arm64-neon; do
                 100 * max / 3330000, max / two, max <= 3 * two ? "met" : "NOT MET" }'
     done
 done
+
+# The armhf build's own frames: every 8th frame of play of every level
+# composed, darkened and doubled with Scale2X, and each second of sound.
+(cd "$X" && qemu-arm -L "$SYSROOT" -plugin "$W/count.so,out=$W/frames.n" ./bench_frames --once >"$W/frames.what")
+(cd "$X" && qemu-arm -L "$SYSROOT" -plugin "$W/count.so,out=$W/mixing.n" ./bench_mixing --once >"$W/mixing.what")
+paste "$W/frames.what" "$W/frames.n" >"$W/all"
+paste "$W/mixing.what" "$W/mixing.n" >>"$W/all"
+# what: "median max" of the counts named what
+of() { awk -v w=$1 '$1 == w { print $2 }' "$W/all" | stats; }
+set -- $(of play); play=$1 playmax=$2
+set -- $(of darkened); dark=$1 darkmax=$2
+set -- $(of scale2x); s2x=$1 s2xmax=$2
+set -- $(of mixing); mix=$1 mixmax=$2
+echo
+echo "armhf build, every 8th frame of play of every level: instructions per frame"
+awk -v play=$play -v playmax=$playmax -v dark=$dark -v darkmax=$darkmax -v s2x=$s2x -v s2xmax=$s2xmax \
+    -v mix=$mix -v mixmax=$mixmax -v budget=3330000 'BEGIN {
+    printf "%-22s %12s %12s %8s  %s\n", "what", "median", "max", "budget", "goal"
+    row("frame of play", play, playmax, "-")
+    row("darkened frame", dark, darkmax, sprintf("max <= 600000: %s", darkmax <= 600000 ? "met" : "NOT MET"))
+    row("Scale2X of play", s2x, s2xmax, "-")
+    row("sound, 1/60 s", mix / 60, mixmax / 60, "music and two effects")
+    whole = playmax + s2xmax + mixmax / 60
+    row("doubled frame", play + s2x + mix / 60, whole,
+        sprintf("composed + Scale2X + sound, max <= %d: %s", budget / 2, whole <= budget / 2 ? "met" : "NOT MET"))
+}
+function row(what, med, max, goal) {
+    printf "%-22s %12d %12d %7.1f%%  %s\n", what, med, max, 100 * max / budget, goal
+}'

@@ -6,9 +6,8 @@
 // scene again under the pause menu. Median and maximum per level.
 //   bench_frames            the table
 //   bench_frames --once     every level once, untimed, composing every 8th
-//                           frame only; under callgrind (--collect-atstart=no)
-//                           each of those calls is collected alone and
-//                           dumped, named play, darkened or scale2x
+//                           frame only, each of those calls counted alone
+//                           (probe.h) and named play, darkened or scale2x
 //   bench_frames --dump DIR every 64th frame of play of every level written
 //                           to DIR as raw 16-bit pixels, 320x240 (the
 //                           pictures bench/arm-count.sh doubles)
@@ -21,8 +20,6 @@
 #include <string>
 #include <vector>
 
-#include <valgrind/callgrind.h>
-
 #include "../tools/common/replay_file.h"
 #include "gfx/blocks.h"
 #include "gfx/font.h"
@@ -32,6 +29,7 @@
 #include "view/frame.h"
 #include "world/deaths.h"
 #include "world/figure.h"
+#include "probe.h"
 
 namespace {
 
@@ -60,15 +58,10 @@ __attribute__((noinline)) void composeDarkened(int t, const Figure* f, int pause
     drawScreen(t, f, Overlay{paused ? 2 : 0, paused, 0, nullptr, 0, 0}, 0);
 }
 
-// Runs fn, timed; untimed, only every 8th frame t, counted alone by
-// callgrind when it runs the program.
+// Runs fn, timed; untimed, only every 8th frame t, counted alone.
 void timed(std::vector<double>& into, const char* what, int t, auto fn) {
     if (!timing) {
-        if (t % 8) return;
-        CALLGRIND_TOGGLE_COLLECT;
-        fn();
-        CALLGRIND_TOGGLE_COLLECT;
-        CALLGRIND_DUMP_STATS_AT(what);
+        if (t % 8 == 0) probe(what, fn);
         return;
     }
     double t0 = nowNs();

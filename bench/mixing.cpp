@@ -4,9 +4,8 @@
 // effects mixed over it the way SDL_mixer mixes its channels (SDL_MixAudio
 // at the effect volume).
 //   bench_mixing          time of one second of each tune
-//   bench_mixing --once   one second of each tune, untimed; under callgrind
-//                         (--collect-atstart=no) each second is collected
-//                         alone and dumped, named mixing
+//   bench_mixing --once   one second of each tune, untimed, each counted
+//                         alone (probe.h) and named mixing
 // Run from the build directory, where ./data lies.
 #include <SDL.h>
 
@@ -15,11 +14,10 @@
 #include <cstring>
 #include <vector>
 
-#include <valgrind/callgrind.h>
-
 #include "audio/music.h"
 #include "audio/sound.h"
 #include "res/zda.h"
+#include "probe.h"
 
 namespace {
 
@@ -49,10 +47,10 @@ int main(int argc, char** argv) {
         ModPlugFile* module = loadMusic(id);
         if (!module) return 1;
         auto t0 = std::chrono::steady_clock::now();
-        CALLGRIND_TOGGLE_COLLECT;
-        oneSecond(module, effect, out.data());
-        CALLGRIND_TOGGLE_COLLECT;
-        CALLGRIND_DUMP_STATS_AT("mixing");
+        if (timing)
+            oneSecond(module, effect, out.data());
+        else
+            probe("mixing", [&] { oneSecond(module, effect, out.data()); });
         auto t1 = std::chrono::steady_clock::now();
         if (timing) printf("  %-20s %8.1f us\n", musix[id], std::chrono::duration<double, std::micro>(t1 - t0).count());
         ModPlug_Unload(module);

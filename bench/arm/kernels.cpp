@@ -1,7 +1,6 @@
 // A portable scaler or the darkening on pictures, for counting
-// instructions under an emulator (bench/arm-count.sh). Each picture is
-// worked once between two calls of mark(), whose address the counter
-// looks for: the instructions between them are that picture's.
+// instructions under an emulator (bench/arm-count.sh): each picture is
+// worked once, counted alone (probe.h).
 //   kernels zoom2|scale2x|smooth|darken BYTES [PICTURE.raw ...]
 // A picture is 320x240 raw 16-bit 5-6-5 pixels (bench_frames --dump),
 // widened to 8-8-8 for BYTES 3; without one, the benchmark picture.
@@ -11,6 +10,7 @@
 #include <cstring>
 
 #include "../picture.h"
+#include "../probe.h"
 #include "gfx/darken.h"
 #include "gfx/scaler_kernels.h"
 
@@ -21,8 +21,6 @@ const ScalerKernels& kernels = vec16Kernels;
 #else
 const ScalerKernels& kernels = portableKernels;
 #endif
-
-__attribute__((noinline)) void mark() { asm volatile(""); }
 
 bool load(Frame& f, const char* path) {
     FILE* in = fopen(path, "rb");
@@ -56,9 +54,7 @@ int main(int argc, char** argv) {
     Frame f(atoi(argv[2]));
     for (int i = 3; i < argc || i == 3; i++) {
         if (i < argc && !load(f, argv[i])) return 1;
-        mark();
-        run(f, argv[1]);
-        mark();
+        probe(argv[1], [&] { run(f, argv[1]); });
     }
     return f.dst[12345] == 0x5a && f.src[123] == 0x5a;   // the output is used
 }
