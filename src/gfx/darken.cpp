@@ -3,43 +3,51 @@
 
 namespace {
 
-typedef uint32_t __attribute__((may_alias)) word;
+// The processor's own word: four or eight bytes a step, whichever it
+// works on at once. Rows start on 4-byte boundaries only.
+typedef uintptr_t __attribute__((may_alias, aligned(4))) word;
+constexpr word EVERY_BYTE = ~word(0) / 0xff;   // 0x0101...
 
-// 5-6-5 or 5-5-5 pixel pairs halved with the lowest bit of each channel
+// 5-6-5 or 5-5-5 pixels halved with the lowest bit of each channel
 // dropped: (p & m) >> 1, spelt so that it is one instruction where a shift
 // comes free with an operand.
-inline uint32_t half16(uint32_t p, uint32_t halfMask) { return p >> 1 & halfMask; }
-// Four 8-bit channels, each rounded up: (c + 1) / 2.
-inline uint32_t half24(uint32_t p) { return (p >> 1 & 0x7f7f7f7f) + (p & 0x01010101); }
+inline word half16(word p, word halfMask) { return p >> 1 & halfMask; }
+// 8-bit channels, each rounded up: (c + 1) / 2.
+inline word half24(word p) { return (p >> 1 & 0x7f * EVERY_BYTE) + (p & EVERY_BYTE); }
+
+// One row, 16 bytes a step (a row is whole steps): all the step's words
+// read, then all written, so that they move in pairs where they can.
+void darkenRow(word* p, const word* end, auto half) {
+    for (; p < end; p += 16 / sizeof(word)) {
+        word a = p[0], b = p[1];
+        if constexpr (sizeof(word) == 4) {
+            word c = p[2], d = p[3];
+            p[0] = half(a);
+            p[1] = half(b);
+            p[2] = half(c);
+            p[3] = half(d);
+        } else {
+            p[0] = half(a);
+            p[1] = half(b);
+        }
+    }
+}
 
 }  // namespace
 
 // SDL's blit at alpha 128 halves 5-6-5 and 5-5-5 pixels with their lowest
 // channel bits dropped, and rounds 8-bit channels up. Both work on whole
-// words, two 2-byte pixels or four bytes of 3-byte ones at a time, with no
-// carry between channels; four words a step, as a row always has.
+// words, several 2-byte pixels or bytes of 3-byte ones at a time, with no
+// carry between channels.
 void darkenPixels(uint8_t* pixels, int pitch, int rows, int bytesPerPixel, uint32_t lowMask) {
-    static_assert(DARKEN_W * 2 / 4 % 4 == 0 && DARKEN_W * 3 / 4 % 4 == 0, "rows of whole steps");
-    int words = DARKEN_W * bytesPerPixel / 4;
-    uint32_t halfMask = (lowMask | lowMask << 16) >> 1;
+    static_assert(DARKEN_W * 2 % 16 == 0 && DARKEN_W * 3 % 16 == 0, "rows of whole steps");
+    int words = DARKEN_W * bytesPerPixel / sizeof(word);
+    word halfMask = (lowMask | lowMask << 16) * (~word(0) / 0xffffffffu) >> 1;
     for (int y = 0; y < rows; y++) {
         word* p = (word*)(pixels + y * pitch);
-        word* end = p + words;
         if (bytesPerPixel == 2)
-            for (; p < end; p += 4) {
-                uint32_t a = p[0], b = p[1], c = p[2], d = p[3];
-                p[0] = half16(a, halfMask);
-                p[1] = half16(b, halfMask);
-                p[2] = half16(c, halfMask);
-                p[3] = half16(d, halfMask);
-            }
+            darkenRow(p, p + words, [=](word w) { return half16(w, halfMask); });
         else
-            for (; p < end; p += 4) {
-                uint32_t a = p[0], b = p[1], c = p[2], d = p[3];
-                p[0] = half24(a);
-                p[1] = half24(b);
-                p[2] = half24(c);
-                p[3] = half24(d);
-            }
+            darkenRow(p, p + words, half24);
     }
 }
