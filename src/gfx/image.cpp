@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "gfx/darken.h"
 #include "gfx/scalers.h"
@@ -93,11 +94,56 @@ void setColorKey(SDL_Surface* image, int r, int g, int b) {
 
 void blitImage(SDL_Surface* image, int x, int y, SDL_Surface* dst) {
     SDL_Rect at = {(Sint16)x, (Sint16)y, 0, 0};
-    SDL_UpperBlit(image, nullptr, dst, &at);
+    blitSurface(image, nullptr, dst, &at);
 }
 
+// A blit that is a copy of rows: no key, no alpha, the same pixel format,
+// memory that needs no lock.
+static bool copiesRows(const SDL_Surface* src, const SDL_Surface* dst) {
+    const SDL_PixelFormat *a = src->format, *b = dst->format;
+    return src != dst && !(src->flags & (SDL_SRCCOLORKEY | SDL_SRCALPHA)) && !src->locked && !dst->locked &&
+           !SDL_MUSTLOCK(src) && !SDL_MUSTLOCK(dst) && !a->palette &&
+           !b->palette && a->BitsPerPixel == b->BitsPerPixel && a->Rmask == b->Rmask && a->Gmask == b->Gmask &&
+           a->Bmask == b->Bmask && a->Amask == b->Amask;
+}
+
+// One axis of SDL_UpperBlit's clipping: the source span [s, s + n) of a
+// source of size limit, drawn at d, inside the destination's clip span
+// [clip, clip + clipSize).
+static void clipSpan(int& s, int& d, int& n, int limit, int clip, int clipSize) {
+    if (s < 0) {
+        n += s;
+        d -= s;
+        s = 0;
+    }
+    if (n > limit - s) n = limit - s;
+    if (d < clip) {
+        n -= clip - d;
+        s += clip - d;
+        d = clip;
+    }
+    if (n > clip + clipSize - d) n = clip + clipSize - d;
+}
+
+// SDL_UpperBlit, same pixels and same rectangle written back. A plain copy
+// goes row by row here: for a 16x16 tile, SDL's set-up of each blit costs
+// more than its pixels.
 int blitSurface(SDL_Surface* src, SDL_Rect* srcRect, SDL_Surface* dst, SDL_Rect* dstRect) {
-    return SDL_UpperBlit(src, srcRect, dst, dstRect);
+    if (!src || !dst || !copiesRows(src, dst)) return SDL_UpperBlit(src, srcRect, dst, dstRect);
+    int sx = srcRect ? srcRect->x : 0, sy = srcRect ? srcRect->y : 0;
+    int w = srcRect ? srcRect->w : src->w, h = srcRect ? srcRect->h : src->h;
+    int dx = dstRect ? dstRect->x : 0, dy = dstRect ? dstRect->y : 0;
+    const SDL_Rect& clip = dst->clip_rect;
+    clipSpan(sx, dx, w, src->w, clip.x, clip.w);
+    clipSpan(sy, dy, h, src->h, clip.y, clip.h);
+    bool any = w > 0 && h > 0;
+    if (dstRect) *dstRect = {(Sint16)dx, (Sint16)dy, (Uint16)(any ? w : 0), (Uint16)(any ? h : 0)};
+    if (!any) return 0;
+    int bytes = src->format->BytesPerPixel;
+    const Uint8* from = (const Uint8*)src->pixels + sy * src->pitch + sx * bytes;
+    Uint8* to = (Uint8*)dst->pixels + dy * dst->pitch + dx * bytes;
+    for (int y = 0; y < h; y++) memcpy(to + y * dst->pitch, from + y * src->pitch, (size_t)w * bytes);
+    return 0;
 }
 
 void fillRect(SDL_Surface* dst, int x, int y, int w, int h, Uint32 colour) {

@@ -16,7 +16,7 @@ SDL_Surface* decodeGFX(const unsigned char* data, long size, int useKey, int r, 
 void setColorKey(SDL_Surface* image, int r, int g, int b);
 // Draws all of image onto dst with its top-left corner at (x, y).
 void blitImage(SDL_Surface* image, int x, int y, SDL_Surface* dst);
-// SDL_UpperBlit.
+// SDL_UpperBlit: the same pixels and the same rectangle written back.
 int blitSurface(SDL_Surface* src, SDL_Rect* srcRect, SDL_Surface* dst, SDL_Rect* dstRect);
 // Fills a rectangle of dst with a pixel value.
 void fillRect(SDL_Surface* dst, int x, int y, int w, int h, Uint32 colour);

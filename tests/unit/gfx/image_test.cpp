@@ -114,6 +114,64 @@ TEST_F(ImageTest, DarkenPixelsIsSdlsHalfAlphaBlit) {
     }
 }
 
+// Noise pixels, different in every byte, so that a row or column out of
+// place shows.
+void fillNoise(SDL_Surface* s, uint32_t seed) {
+    for (int i = 0; i < s->pitch * s->h; i++) {
+        seed = seed * 1103515245u + 12345u;
+        ((uint8_t*)s->pixels)[i] = (uint8_t)(seed >> 16);
+    }
+}
+
+// blitSurface against SDL_UpperBlit: the same pixels, the same rectangle
+// written back and the same answer, for plain copies clipped every way
+// (source rectangles out of the source, positions off every edge, a clip
+// rectangle, nothing left) and for the blits it leaves to SDL.
+TEST_F(ImageTest, BlitSurfaceIsSdlsBlit) {
+    struct Case {
+        bool whole;   // no source rectangle
+        SDL_Rect src, at, clip;
+        bool keyed;
+    };
+    const SDL_Rect ALL = {0, 0, 40, 30};
+    const Case cases[] = {
+        {true, {}, {5, 3, 0, 0}, ALL, false},
+        {true, {}, {-7, -4, 0, 0}, ALL, false},       // off the top left
+        {true, {}, {30, 25, 0, 0}, ALL, false},       // off the bottom right
+        {true, {}, {41, 0, 0, 0}, ALL, false},        // wholly outside
+        {false, {3, 2, 9, 7}, {1, 1, 0, 0}, ALL, false},
+        {false, {-3, -2, 9, 7}, {4, 4, 0, 0}, ALL, false},   // source rectangle before the source
+        {false, {10, 8, 20, 20}, {0, 0, 0, 0}, ALL, false},  // and past its end
+        {false, {2, 2, 0, 5}, {0, 0, 0, 0}, ALL, false},     // no width
+        {true, {}, {2, 2, 0, 0}, {6, 5, 11, 9}, false},      // inside a clip rectangle
+        {true, {}, {-2, -2, 0, 0}, {6, 5, 3, 3}, false},
+        {true, {}, {5, 3, 0, 0}, ALL, true},                 // keyed: SDL's own
+    };
+    for (int bits : {16, 24})
+        for (const Case& c : cases) {
+            SDL_Surface* src = solid(bits, 16, 12, 0, 0, 0);
+            SDL_Surface* ours = solid(bits, 40, 30, 0, 0, 0);
+            SDL_Surface* sdls = solid(bits, 40, 30, 0, 0, 0);
+            fillNoise(src, 5);
+            fillNoise(ours, 9);
+            fillNoise(sdls, 9);
+            if (c.keyed) SDL_SetColorKey(src, SDL_SRCCOLORKEY, ((uint8_t*)src->pixels)[0]);
+            SDL_Rect clip = c.clip;
+            SDL_SetClipRect(ours, &clip);
+            SDL_SetClipRect(sdls, &clip);
+            SDL_Rect srcA = c.src, srcB = c.src, atA = c.at, atB = c.at;
+            int a = blitSurface(src, c.whole ? nullptr : &srcA, ours, &atA);
+            int b = SDL_UpperBlit(src, c.whole ? nullptr : &srcB, sdls, &atB);
+            std::string what = std::to_string(bits) + " bits, at " + std::to_string(c.at.x) + "," + std::to_string(c.at.y);
+            EXPECT_EQ(a, b) << what;
+            EXPECT_EQ(memcmp(&atA, &atB, sizeof atA), 0) << what;
+            EXPECT_EQ(memcmp(ours->pixels, sdls->pixels, (size_t)ours->pitch * ours->h), 0) << what;
+            SDL_FreeSurface(src);
+            SDL_FreeSurface(ours);
+            SDL_FreeSurface(sdls);
+        }
+}
+
 // An archive of our own in ./data/gfx.zda, packed by the game's packer.
 void packGfx(const std::string& entries) {
     std::filesystem::create_directory("data");
