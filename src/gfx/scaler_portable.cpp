@@ -5,7 +5,9 @@
 // so one comparison or one addition serves two pixels where the rule
 // allows. 3-byte pixels are widened, four from three aligned words, into a
 // row of 32-bit values, and the results are packed back four to three
-// words; no pixel is read or written a byte at a time.
+// words; no pixel is read or written a byte at a time. Scale2X at 2 bytes
+// doubles a row as plain doubling does, then writes again only the pixels
+// its rule changes.
 //
 // Rows start on 4-byte boundaries, as SDL lays out its surfaces.
 #include "gfx/scaler_kernels.h"
@@ -20,6 +22,7 @@ namespace {
 typedef uint32_t __attribute__((may_alias)) px32;
 // Two destination words stored as one where the processor can.
 typedef uint64_t __attribute__((may_alias)) px64;
+typedef uint16_t __attribute__((may_alias)) px16;
 
 constexpr int PAIRS = SRC_W / 2;   // 2-byte pixel pairs, or 3-byte pixel pairs, per source row
 constexpr int WORDS24 = SRC_W * 3 / 4;   // words of a 3-byte source row
@@ -27,9 +30,11 @@ constexpr int WORDS24 = SRC_W * 3 / 4;   // words of a 3-byte source row
 const px32* row32(const uint8_t* base, int pitch, int y) { return (const px32*)(base + y * pitch); }
 px32* row32(uint8_t* base, int pitch, int y) { return (px32*)(base + y * pitch); }
 
-// The two words of a 2-byte pair doubled: left pixel twice, right pixel twice.
-inline uint32_t leftTwice(uint32_t w) { return (w & 0xffff) | w << 16; }
-inline uint32_t rightTwice(uint32_t w) { return w >> 16 | (w >> 16) << 16; }
+// The two words of a 2-byte pair doubled: left pixel twice, right pixel
+// twice. As products they become a shift and an add, with no mask to keep
+// in a register.
+inline uint32_t leftTwice(uint32_t w) { return (w & 0xffff) * 0x10001; }
+inline uint32_t rightTwice(uint32_t w) { return (w >> 16) * 0x10001; }
 inline uint64_t doubled(uint32_t w) { return leftTwice(w) | (uint64_t)rightTwice(w) << 32; }
 
 // --- 3-byte rows ---
@@ -55,15 +60,20 @@ inline void pack24(px32* d, uint32_t p0, uint32_t p1, uint32_t p2, uint32_t p3) 
 
 // --- plain doubling ---
 
-// Two pairs a step: four double-word stores. Kept out of line, where the
-// compiler holds all its pointers in registers.
+// Four pairs a step: eight double-word stores. Kept out of line, where
+// the compiler holds all its pointers in registers.
 __attribute__((noinline)) void zoom2Row16(const px32* __restrict s, px64* __restrict d0, px64* __restrict d1) {
-    for (int n = PAIRS / 2; n > 0; n--, s += 2, d0 += 2, d1 += 2) {
-        uint64_t a = doubled(s[0]), b = doubled(s[1]);
+    static_assert(PAIRS % 4 == 0, "rows of whole steps");
+    for (int n = PAIRS / 4; n > 0; n--, s += 4, d0 += 4, d1 += 4) {
+        uint64_t a = doubled(s[0]), b = doubled(s[1]), c = doubled(s[2]), d = doubled(s[3]);
         d0[0] = a;
         d0[1] = b;
+        d0[2] = c;
+        d0[3] = d;
         d1[0] = a;
         d1[1] = b;
+        d1[2] = c;
+        d1[3] = d;
     }
 }
 
@@ -89,60 +99,74 @@ void zoom2Rows24(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch) {
 }
 
 // --- Scale2X ---
+//
+// A row of 2-byte pixels is doubled first, as plain doubling does it; then
+// only the pixels the rule changes are written again, one at a time: for a
+// handheld's picture, a few in each row. Pixel
+// E changes only where B != H and D != F, and then each of its four takes
+// the value of the two neighbours that meet at its corner where they are
+// equal: top left D = B, top right B = F, bottom left D = H, bottom right
+// H = F. Of each row's two only one can hold, and the new pixel is B or H.
 
-// The rule for one pixel E with B above, D left, F right and H below: its
-// top and bottom destination pairs, left pixel in the low half.
-inline void rule16(uint32_t B, uint32_t D, uint32_t E, uint32_t F, uint32_t H, uint32_t& top, uint32_t& bottom) {
-    if (B == H || D == F) {
-        top = bottom = E | E << 16;
-        return;
+// Whether the top half of x equals the bottom half of y.
+inline bool topIsBottom(uint32_t x, uint32_t y) { return (x ^ y << 16) < 0x10000; }
+
+// The pixels that change in the pair w, with B and H the pairs above and
+// below it and prev and next the pairs beside it, written over its doubled
+// pixels in the destination pairs t (top) and b (bottom).
+inline void changePair16(uint32_t B, uint32_t H, uint32_t prev, uint32_t w, uint32_t next, px16* t, px16* b) {
+    // The product of two 16-bit differences is nought just where one of
+    // them is: B ^ H against D ^ F, for the left pixel the top half of
+    // prev ^ w, for the right one the bottom half of w ^ next.
+    uint32_t bh = B ^ H;
+    int32_t left = (int16_t)bh * ((int32_t)(prev ^ w) >> 16);
+    int32_t right = ((int32_t)bh >> 16) * (int16_t)(w ^ next);
+    if (__builtin_expect((left | right) == 0, 1)) return;
+    if (left) {
+        if (topIsBottom(prev, B))
+            t[0] = B;
+        else if (topIsBottom(w, B))
+            t[1] = B;
+        if (topIsBottom(prev, H))
+            b[0] = H;
+        else if (topIsBottom(w, H))
+            b[1] = H;
     }
-    top = (D == B ? D : E) | (B == F ? F : E) << 16;
-    bottom = (D == H ? D : E) | (H == F ? F : E) << 16;
+    if (right) {
+        if (topIsBottom(B, w))
+            t[2] = B >> 16;
+        else if (topIsBottom(B, next))
+            t[3] = B >> 16;
+        if (topIsBottom(H, w))
+            b[2] = H >> 16;
+        else if (topIsBottom(H, next))
+            b[3] = H >> 16;
+    }
 }
 
-// One source row of 2-byte pixels, a pair at a time. Most pairs of a game
-// picture have B = H for both pixels (one comparison of two words) or
-// D = F for both (the words shifted by one pixel); they become doubled
-// pixels. Only the rest go through the rule pixel by pixel.
-__attribute__((noinline)) void rulePair16(uint32_t B, uint32_t H, uint32_t D, uint32_t w, uint32_t F, px64* o0,
-                                          px64* o1) {
-    uint32_t t0, b0, t1, b1;
-    rule16(B & 0xffff, D & 0xffff, w & 0xffff, F & 0xffff, H & 0xffff, t0, b0);
-    rule16(B >> 16, D >> 16, w >> 16, F >> 16, H >> 16, t1, b1);
-    *o0 = t0 | (uint64_t)t1 << 32;
-    *o1 = b0 | (uint64_t)b1 << 32;
-}
-
-// prev and next: the pairs left and right of w.
-inline void pair16(uint32_t B, uint32_t H, uint32_t prev, uint32_t w, uint32_t next, px64* o0, px64* o1) {
-    uint32_t D = w << 16 | prev >> 16, F = w >> 16 | next << 16;
-    if (__builtin_expect(B == H || D == F, 1))
-        *o0 = *o1 = doubled(w);
-    else
-        rulePair16(B, H, D, w, F, o0, o1);
-}
-
-__attribute__((noinline)) void scale2xRow16(const px32* __restrict up, const px32* __restrict cur,
-                                            const px32* __restrict dn, px64* __restrict o0, px64* __restrict o1) {
+// The changes of one row, over its doubled rows t and b: a pair whose
+// pixels have the same above as below has none. Two pairs a step, as the
+// 158 between the row's ends are.
+__attribute__((noinline)) void changeRow16(const px32* __restrict up, const px32* __restrict cur,
+                                           const px32* __restrict dn, px16* __restrict t, px16* __restrict b) {
     // Beyond either end of the row the pixel itself stands in.
-    pair16(up[0], dn[0], cur[0] << 16, cur[0], cur[1], o0, o1);
+    changePair16(*up, *dn, *cur << 16, *cur, cur[1], t, b);
     const px32* end = cur + PAIRS - 1;
-    for (up++, cur++, dn++, o0++, o1++; cur < end; up++, cur++, dn++, o0++, o1++) {
-        uint32_t B = *up, H = *dn, w = *cur;
-        if (__builtin_expect(B == H, 1))
-            *o0 = *o1 = doubled(w);
-        else
-            pair16(B, H, cur[-1], w, cur[1], o0, o1);
+    for (up++, cur++, dn++, t += 4, b += 4; cur < end; up += 2, cur += 2, dn += 2, t += 8, b += 8) {
+        if (__builtin_expect(up[0] != dn[0], 0)) changePair16(up[0], dn[0], cur[-1], cur[0], cur[1], t, b);
+        if (__builtin_expect(up[1] != dn[1], 0)) changePair16(up[1], dn[1], cur[0], cur[1], cur[2], t + 4, b + 4);
     }
-    pair16(*up, *dn, cur[-1], *cur, *cur >> 16, o0, o1);
+    changePair16(*up, *dn, cur[-1], *cur, *cur >> 16, t, b);
 }
 
 void scale2xRows16(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch) {
-    for (int y = 0; y < SRC_H; y++)
-        scale2xRow16(row32(src, srcPitch, y > 0 ? y - 1 : y), row32(src, srcPitch, y),
-                     row32(src, srcPitch, y < SRC_H - 1 ? y + 1 : y), (px64*)row32(dst, dstPitch, 2 * y),
-                     (px64*)row32(dst, dstPitch, 2 * y + 1));
+    for (int y = 0; y < SRC_H; y++) {
+        px32* t = row32(dst, dstPitch, 2 * y);
+        px32* b = row32(dst, dstPitch, 2 * y + 1);
+        zoom2Row16(row32(src, srcPitch, y), (px64*)t, (px64*)b);
+        changeRow16(row32(src, srcPitch, y > 0 ? y - 1 : y), row32(src, srcPitch, y),
+                    row32(src, srcPitch, y < SRC_H - 1 ? y + 1 : y), (px16*)t, (px16*)b);
+    }
 }
 
 // 3-byte rows widened with the end pixels repeated one place further out,
