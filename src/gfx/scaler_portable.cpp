@@ -39,16 +39,19 @@ inline uint64_t doubled(uint32_t w) { return leftTwice(w) | (uint64_t)rightTwice
 
 // --- 3-byte rows ---
 
+// Three words of a 3-byte row into its four pixels.
+inline void widen4(const px32* w, uint32_t p[4]) {
+    uint32_t w0 = w[0], w1 = w[1], w2 = w[2];
+    p[0] = w0 & 0xffffff;
+    p[1] = w0 >> 24 | (w1 & 0xffff) << 8;
+    p[2] = w1 >> 16 | (w2 & 0xff) << 16;
+    p[3] = w2 >> 8;
+}
+
 // Source row into 32-bit pixels out[0..319].
 void widen24(const uint8_t* src, uint32_t* out) {
     const px32* w = (const px32*)src;
-    for (int i = 0; i < WORDS24; i += 3, out += 4) {
-        uint32_t w0 = w[i], w1 = w[i + 1], w2 = w[i + 2];
-        out[0] = w0 & 0xffffff;
-        out[1] = w0 >> 24 | (w1 & 0xffff) << 8;
-        out[2] = w1 >> 16 | (w2 & 0xff) << 16;
-        out[3] = w2 >> 8;
-    }
+    for (int i = 0; i < WORDS24; i += 3, out += 4) widen4(w + i, out);
 }
 
 // Four 24-bit pixels (top bytes clear) as three words.
@@ -82,20 +85,22 @@ void zoom2Rows16(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch) {
         zoom2Row16(row32(src, srcPitch, y), (px64*)row32(dst, dstPitch, 2 * y), (px64*)row32(dst, dstPitch, 2 * y + 1));
 }
 
-void zoom2Rows24(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch) {
-    uint32_t row[SRC_W];
-    for (int y = 0; y < SRC_H; y++) {
-        widen24(src + y * srcPitch, row);
-        px32* d0 = row32(dst, dstPitch, 2 * y);
-        px32* d1 = row32(dst, dstPitch, 2 * y + 1);
-        for (int i = 0; i < PAIRS; i++, d0 += 3, d1 += 3) {
-            uint32_t a = row[2 * i], b = row[2 * i + 1];
-            pack24(d0, a, a, b, b);
-            d1[0] = d0[0];
-            d1[1] = d0[1];
-            d1[2] = d0[2];
-        }
+// Four pixels (three source words) a step, straight into six words of
+// each destination row.
+__attribute__((noinline)) void zoom2Row24(const px32* __restrict s, px32* __restrict d0, px32* __restrict d1) {
+    for (int i = 0; i < WORDS24; i += 3, s += 3, d0 += 6, d1 += 6) {
+        uint32_t p[4];
+        widen4(s, p);
+        pack24(d0, p[0], p[0], p[1], p[1]);
+        pack24(d0 + 3, p[2], p[2], p[3], p[3]);
+        pack24(d1, p[0], p[0], p[1], p[1]);
+        pack24(d1 + 3, p[2], p[2], p[3], p[3]);
     }
+}
+
+void zoom2Rows24(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch) {
+    for (int y = 0; y < SRC_H; y++)
+        zoom2Row24(row32(src, srcPitch, y), row32(dst, dstPitch, 2 * y), row32(dst, dstPitch, 2 * y + 1));
 }
 
 // --- Scale2X ---
