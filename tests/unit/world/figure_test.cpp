@@ -194,6 +194,28 @@ TEST_F(FigureTest, CheckpointMovesTheRestartOnce) {
     EXPECT_EQ(played(SFX_KNIRK), 1);
 }
 
+// One checkpoint a life: a second flag in the same life leaves the restart
+// at the first; the next life, restarting there, takes the second.
+TEST_F(FigureTest, OneCheckpointALifeAndANewOneAfterADeath) {
+    const std::vector<std::string> rows = {"..F...F...", "##########"};
+    struct Case { bool newLife; int startx, knirks; };
+    for (const Case c : {Case{false, 32, 1}, Case{true, 96, 2}}) {
+        SetUp();
+        load(rows);
+        place(0, 160);
+        frames(20, HELD_RIGHT);
+        ASSERT_EQ(startx, 32);
+        if (c.newLife) {
+            load(rows);
+            placeLife(&fig);
+            ASSERT_EQ(fig.x, 32);
+        }
+        frames(60, HELD_RIGHT);
+        EXPECT_EQ(startx, c.startx) << "new life " << c.newLife;
+        EXPECT_EQ(played(SFX_KNIRK), c.knirks) << "new life " << c.newLife;
+    }
+}
+
 TEST_F(FigureTest, ItemsAtTheCentreAreTaken) {
     struct Case { char item; int score, lives, stars, sound; };
     const Case cases[] = {

@@ -130,10 +130,13 @@ TEST_F(MonstersTest, StompedWingedeyeIsAHarmlessTwelveFrameDeath) {
 }
 
 TEST_F(MonstersTest, SkullCrossesOneCellGapsButFallsIntoWiderOnes) {
-    struct Case { std::string floor; bool falls; };
-    for (const Case& c : {Case{"###.####", false}, Case{"##..####", true}}) {
+    struct Case { std::string floor; int dx; bool falls; };
+    const Case cases[] = {{"###.####", -2, false}, {"##..####", -2, true},
+                          {"####.###", 2, false},  {"####..##", 2, true}};
+    for (const Case& c : cases) {
         load({c.floor});
-        setMonster(&monst[0], 64, 160, SKULL);
+        setMonster(&monst[0], c.dx < 0 ? 64 : 48, 160, SKULL);
+        monst[0].dx = c.dx;
         for (int i = 0; i < 24; i++) updateMonster(&monst[0], &fig, step);
         EXPECT_EQ(monst[0].y > 160, c.falls) << c.floor;
     }

@@ -97,6 +97,26 @@ TEST_F(PlatformsTest, CrushesTheFigureBelowWhenComingDown) {
     EXPECT_EQ(fig.deathAnim, ANIM_CRUSHED);
 }
 
+// Riding up, only a ceiling over the figure's own sixteen pixels crushes it,
+// and the map's last column is still inside the map.
+TEST_F(PlatformsTest, CrushedOnlyByACeilingOverTheFigure) {
+    struct Case { const char* ceiling; int px, fx; bool crushed; };
+    const Case cases[] = {{"..#.", 16, 16, false}, {"..#.", 16, 17, true}, {"#...", 16, 16, false},
+                          {"#...", 16, 15, true},  {"....", 48, 48, false}};
+    for (const Case& c : cases) {
+        SetUp();
+        load({c.ceiling, "....", "....", "....", "....", "....", "....", "....", "....", "####"});
+        addPlatform(c.px, 112);
+        platforms[0].dy = -1;
+        place(c.fx, 96);
+        int n = 0;
+        while (!fig.dying && n++ < 60) frames(1);
+        EXPECT_EQ(fig.dying, c.crushed ? 1 : 0) << c.ceiling << " figure at " << c.fx;
+        // Crushed with the head in the cell below the ceiling, else carried on past it.
+        EXPECT_EQ(platforms[0].y, c.crushed ? 64 : 52) << c.ceiling << " figure at " << c.fx;
+    }
+}
+
 // The platform at column 6 comes down onto a floor at row 5 while the
 // figure stands far below it on the ground: the floor shields it.
 TEST_F(PlatformsTest, DoesNotCrushThroughAFloor) {
