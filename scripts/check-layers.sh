@@ -3,6 +3,8 @@
 # includes headers of its own layer or below, never above; a folder that
 # is in no layer is refused too, so a new one must find its place here.
 #   scripts/check-layers.sh [SRC]        (SRC defaults to the tree's src/)
+# Both include forms count, "folder/..." and <folder/...>; an angle include
+# of a folder that is no layer is the system's (<libmodplug/...>).
 # Prints every upward include as file:line and exits 1 when there is one.
 LAYERS='
 app
@@ -14,35 +16,49 @@ sys
 '
 set -eu
 SRC="${1:-$(cd "$(dirname "$0")/../src" && pwd)}"
+SRC="${SRC%/}"
 
-rank() {
-    echo "$LAYERS" | awk -v d="$1" 'NF { n++; for (i = 1; i <= NF; i++) if ($i == d) { print n; exit } }'
-}
+folders=""
+for dir in "$SRC"/*/; do folders="$folders $(basename "$dir")"; done
 
-# Every include "folder/..." of every file as "file line folder".
-includes() {
-    for file in "$SRC"/*/*; do
-        [ -f "$file" ] || continue
-        grep -n '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"/]*/' "$file" |
-            sed "s|^\([0-9]*\):[^\"]*\"\([^\"/]*\)/.*|${file#"$SRC"/} \1 \2|"
-    done
-}
-
-fail=0
-for dir in "$SRC"/*/; do
-    folder="$(basename "$dir")"
-    [ -n "$(rank "$folder")" ] || { echo "src/$folder: a folder in no layer"; fail=1; }
+set --
+for file in "$SRC"/*/*; do
+    [ -f "$file" ] || continue
+    set -- "$@" "$file"
 done
-bad="$(includes | while read -r file line target; do
-    own="$(rank "${file%%/*}")"
-    theirs="$(rank "$target")"
-    [ -n "$own" ] || continue
-    if [ -z "$theirs" ]; then
-        echo "src/$file:$line: includes $target/, a folder in no layer"
-    elif [ "$theirs" -lt "$own" ]; then
-        echo "src/$file:$line: ${file%%/*} includes $target/, a higher layer"
-    fi
-done)"
-[ -z "$bad" ] || { echo "$bad"; fail=1; }
-[ "$fail" = 0 ] && echo "layers: every include points down"
-exit "$fail"
+
+# One pass over every file of every folder.
+awk -v layers="$LAYERS" -v folders="$folders" -v src="$SRC" '
+BEGIN {
+    n = split(layers, line, "\n")
+    for (i = 1; i <= n; i++) {
+        if (split(line[i], word, " ") == 0) continue
+        r++
+        for (w in word) rank[word[w]] = r
+    }
+    n = split(folders, folder, " ")
+    for (i = 1; i <= n; i++)
+        if (!(folder[i] in rank)) { print "src/" folder[i] ": a folder in no layer"; bad = 1 }
+}
+FNR == 1 {
+    file = substr(FILENAME, length(src) + 2)
+    own = file
+    sub(/\/.*/, "", own)
+}
+/^[ \t]*#[ \t]*include[ \t]*("[^"\/]*|<[^>\/]*)\// && (own in rank) {
+    spec = $0
+    sub(/^[ \t]*#[ \t]*include[ \t]*/, "", spec)
+    quoted = substr(spec, 1, 1) == "\""
+    target = substr(spec, 2)
+    sub(/\/.*/, "", target)
+    if (!(target in rank)) {
+        if (quoted) { print "src/" file ":" FNR ": includes " target "/, a folder in no layer"; bad = 1 }
+    } else if (rank[target] < rank[own]) {
+        print "src/" file ":" FNR ": " own " includes " target "/, a higher layer"; bad = 1
+    }
+}
+END {
+    if (bad) exit 1
+    print "layers: every include points down"
+}
+' "$@"
