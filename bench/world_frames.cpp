@@ -20,6 +20,7 @@
 #include "world/monsters.h"
 #include "world/platforms.h"
 #include "world/play.h"
+#include "world/snapshot.h"
 #include "world/state.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #pragma once
 #include <array>
 
-#include "world/figure.h"
+#include "world/figure_record.h"
 
 constexpr int MAX_ANIMS = 16;
 

@@ -20,6 +20,27 @@ static void setMessage(const char* message) {
     std::snprintf(messageString, sizeof messageString, "%s", message);
 }
 
+void placeFigure(Figure* figure, int x, int y) {
+    figure->x = x;
+    figure->y = y;
+    figure->active = 1;
+    figure->dying = 0;
+    figure->madeIt = 0;
+    figure->atClosedDoor = 0;
+    figure->onOneWay = 0;
+    figure->bounce = 0;
+    figure->jumpLock = 0;
+    figure->sprite = FIGURE_FRONT;
+    figure->deathAnim = 0;
+    figure->dy = 0;
+    figure->walkCount = 0;
+    figure->timer = 0;
+}
+
+int isActive(const Figure* figure) { return figure->active && !figure->dying; }
+
+int haveMadeit(const Figure* figure) { return figure->active && figure->madeIt > 0; }
+
 void figureDying(Figure* figure, const char* message, int anim) {
     if (figure->dying) return;
     figure->dying = 1;

@@ -3,17 +3,18 @@
 // killFigure; the session then waits on the figure's timer.
 #pragma once
 
-#include "world/figure.h"
-#include "world/messages.h"
+#include "world/figure_record.h"
 
-constexpr int LIFE_TIME = 9000;   // frames of time at the start of a life
-constexpr int FULL_AIR = 620;     // frames of air at the start of a life
 constexpr int GONE_WAIT = 180;    // frames the session waits after killFigure
-
-// The causes of death as indices of the message table.
 
 extern int inWater;  // 0/1: the splash of the current stay in water was played
 
+// Puts a fresh, standing figure at (x, y); oneWayX/Y and platform are kept.
+void placeFigure(Figure* figure, int x, int y);
+// 1 when the figure is active and not dying, else 0.
+int isActive(const Figure* figure);
+// 1 when the figure is active and has reached the open door, else 0.
+int haveMadeit(const Figure* figure);
 // Starts a visible death with message and death animation kind (0: flung up);
 // does nothing when the figure is already dying.
 void figureDying(Figure* figure, const char* message, int anim);

@@ -29,27 +29,6 @@ static constexpr int PUSH_FRAMES = 4;
 static int cellCorner(int px) { return px & ~(CELL_SIZE - 1); }
 static int onCellEdge(int px) { return (px & (CELL_SIZE - 1)) == 0; }
 
-void placeFigure(Figure* figure, int x, int y) {
-    figure->x = x;
-    figure->y = y;
-    figure->active = 1;
-    figure->dying = 0;
-    figure->madeIt = 0;
-    figure->atClosedDoor = 0;
-    figure->onOneWay = 0;
-    figure->bounce = 0;
-    figure->jumpLock = 0;
-    figure->sprite = FIGURE_FRONT;
-    figure->deathAnim = 0;
-    figure->dy = 0;
-    figure->walkCount = 0;
-    figure->timer = 0;
-}
-
-int isActive(const Figure* figure) { return figure->active && !figure->dying; }
-
-int haveMadeit(const Figure* figure) { return figure->active && figure->madeIt > 0; }
-
 void setStart(int x, int y, int fromCheckpoint) {
     startx = x;
     starty = y;

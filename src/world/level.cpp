@@ -126,12 +126,3 @@ void moveForward(int n) {
         tileScan(step + appletWidth + CELL_SIZE);
     }
 }
-
-void setDoor(int topLeft, int topRight, int bottomLeft, int bottomRight) {
-    if (door < 0) return;
-    int c = door / MAP_ROWS, r = door % MAP_ROWS;
-    setMapData(c, r, topLeft);
-    setMapData(c + 1, r, topRight);
-    setMapData(c, r + 1, bottomLeft);
-    setMapData(c + 1, r + 1, bottomRight);
-}

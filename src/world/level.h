@@ -24,6 +24,3 @@ int loadLevelData(const unsigned char* bytes, long size);
 void tileScan(int x);
 // Scrolls the view n pixels right, one at a time, scanning one column ahead.
 void moveForward(int n);
-// Writes the four door cells (top-left, top-right, bottom-left, bottom-right)
-// into the working map; nothing while door is -1, cells outside the map skipped.
-void setDoor(int topLeft, int topRight, int bottomLeft, int bottomRight);

@@ -9,6 +9,7 @@
 int mapLength = 0;
 int* mapData = nullptr;
 int* mapOri = nullptr;
+int door = -1;
 
 namespace {
 
@@ -120,6 +121,15 @@ void setMapData(int column, int row, int id) {
 
 void setMapOri(int column, int row, int id) {
     if (inMap(column, row) && mapOri) mapOri[column * MAP_ROWS + row] = id;
+}
+
+void setDoor(int topLeft, int topRight, int bottomLeft, int bottomRight) {
+    if (door < 0) return;
+    int c = door / MAP_ROWS, r = door % MAP_ROWS;
+    setMapData(c, r, topLeft);
+    setMapData(c + 1, r, topRight);
+    setMapData(c, r + 1, bottomLeft);
+    setMapData(c + 1, r + 1, bottomRight);
 }
 
 int getMapOri(int column, int row) {

@@ -7,7 +7,7 @@
 #include <array>
 
 #include "world/block_ids.h"
-#include "world/figure.h"
+#include "world/figure_record.h"
 
 constexpr int MAP_ROWS = 12;           // cells: the map is one screen high
 constexpr int CELL_SIZE = 16;          // pixels per cell side
@@ -24,6 +24,7 @@ constexpr int TYPE_PUSHABLE = 3;
 extern int mapLength;  // columns of the loaded level, 0 when none
 extern int* mapData;   // mapLength * MAP_ROWS cell ids, heap: the working map
 extern int* mapOri;    // same layout, heap: what each cell shows beneath a moving block
+extern int door;       // cell index (column * 12 + row) of the exit door's top-left cell, -1 for none
 
 extern const std::array<int, BLOCK_IDS> block_type;     // TYPE_* by cell value
 extern const std::array<int, BLOCK_IMAGES> block_plan;  // 0: drawn behind the sprites, 1: in front
@@ -44,6 +45,9 @@ int getMapOri(int column, int row);
 void setMapData(int column, int row, int id);
 // Writes id into the underlay only; ignores cells outside the map or with no underlay.
 void setMapOri(int column, int row, int id);
+// Writes the four door cells (top-left, top-right, bottom-left, bottom-right)
+// into the working map; nothing while door is -1, cells outside the map skipped.
+void setDoor(int topLeft, int topRight, int bottomLeft, int bottomRight);
 
 // 1 for PLACEHOLDER and above and for solid ids (pushable blocks are not), else 0.
 int isSolidBlock(int id);

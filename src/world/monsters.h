@@ -4,7 +4,7 @@
 #pragma once
 #include <array>
 
-#include "world/figure.h"
+#include "world/figure_record.h"
 #include "world/messages.h"
 
 constexpr int MONST_SLOTS = 32;    // size of monst

@@ -3,7 +3,7 @@
 #pragma once
 #include <array>
 
-#include "world/figure.h"
+#include "world/figure_record.h"
 
 constexpr int MAX_PLATFORMS = 64;  // size of platforms
 

@@ -1,10 +1,13 @@
 // One frame of play in the session's order: animations, monsters,
 // platforms (which pick the figure's platform), then the figure and the
 // time and air rules. Monsters thus react to the figure of the last frame.
+// The resets touch every part of the world, so they live up here too.
 #include "world/play.h"
 
 #include "world/anims.h"
 #include "world/deaths.h"
+#include "world/figure.h"
+#include "world/map.h"
 #include "world/monsters.h"
 #include "world/platforms.h"
 #include "world/state.h"
@@ -32,4 +35,24 @@ void playFrame(Figure* figure, int left, int right, int jump, int crawl) {
     if (!figure->active) return;
     walk(figure, left, right, jump, crawl, step);
     updateTimeAndAir(figure);
+}
+
+void initVars() {
+    freeMap();
+    last_left = 0;
+    last_right = 0;
+    step = 0;
+    stars = 0;
+    pushForce = 0;
+    clearAnims();
+    killMonsters();
+    initVars0();
+}
+
+void initLife() {
+    timeLeft = LIFE_TIME;
+    airLeft = FULL_AIR;
+    pushForce = 0;
+    killMonsters();
+    clearAnims();
 }

@@ -1,8 +1,9 @@
 // One frame of play, the same for the session, the replay runner and the
-// tests, and the turning of held keys into the figure's movement flags.
+// tests, the turning of held keys into the figure's movement flags, and
+// the resets of the world for a new session and a new life.
 #pragma once
 
-#include "world/figure.h"
+#include "world/figure_record.h"
 
 // Held-key bits of the input poll that play reads.
 constexpr int HELD_START = 2;
@@ -18,3 +19,11 @@ void heldKeysToFlags(int held, int* left, int* right, int* jump, int* crawl, int
 // Updates animations, monsters and platforms, then, while the figure is
 // active, walks it with the flags and applies the time and air rules.
 void playFrame(Figure* figure, int left, int right, int jump, int crawl);
+
+// Resets the world for a new session: no map, no rings, view at 0, walking
+// flags and push counter cleared, every animation and monster free; then
+// initVars0. Sound and input flags belong to the session's initStuff.
+void initVars();
+// Resets of a new life, before the level is loaded: full time and air,
+// push counter cleared, every monster and animation free.
+void initLife();

@@ -30,6 +30,7 @@
 #include "world/level.h"
 #include "world/map.h"
 #include "world/play.h"
+#include "world/snapshot.h"
 #include "world/state.h"
 
 namespace {

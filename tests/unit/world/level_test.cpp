@@ -13,6 +13,7 @@
 #include "world/map.h"
 #include "world/monsters.h"
 #include "world/platforms.h"
+#include "world/play.h"
 #include "world/state.h"
 
 namespace {

@@ -12,7 +12,9 @@
 #include "world/map.h"
 #include "world/monsters.h"
 #include "world/platforms.h"
+#include "world/play.h"
 #include "world/sfx.h"
+#include "world/snapshot.h"
 #include "world/state.h"
 
 namespace {
@@ -159,12 +161,13 @@ TEST_F(StateTest, ResetsOfANewGameASessionAndALife) {
     EXPECT_EQ(last_left, 0);
 }
 
-// Each global gets its own value, so a field saved or restored into the
-// wrong place shows.
+// The int globals of the world; each gets its own value, so a field saved
+// or restored into the wrong place shows.
+int* const INT_GLOBALS[] = {&score, &lives, &level, &stars, &door, &checkpoint, &startx, &starty, &startf,
+                            &timeLeft, &airLeft, &step, &last_left, &last_right, &pushForce, &inWater, &pcount};
+
 void scribble(int base) {
-    int* globals[] = {&score, &lives, &level, &stars, &door, &checkpoint, &startx, &starty,
-                      &startf, &timeLeft, &airLeft, &step, &last_left, &last_right, &pushForce, &inWater, &pcount};
-    for (int i = 0; i < 17; i++) *globals[i] = base + i;
+    for (int i = 0; i < 17; i++) *INT_GLOBALS[i] = base + i;
     snprintf(messageString, MESSAGE_SIZE, "MESSAGE %d", base);
     for (int i = 0; i < MONST_SLOTS; i++) monst[i] = {base, i, 1, 2, 3, 4, 5, base & 1, 6, 7};
     for (int i = 0; i < MAX_PLATFORMS; i++) platforms[i] = {base, i, 1};
@@ -185,8 +188,7 @@ TEST_F(StateTest, ASnapshotPutsBackEveryWorldGlobal) {
     ASSERT_EQ(restoreWorld(&first), 0);
     saveWorld(&back);
     EXPECT_EQ(mapLength, 3);
-    EXPECT_EQ(score, 100);
-    EXPECT_EQ(pcount, 116);
+    for (int i = 0; i < 17; i++) EXPECT_EQ(*INT_GLOBALS[i], 100 + i) << "global " << i;
     EXPECT_STREQ(messageString, "MESSAGE 100");
     EXPECT_EQ(back.mapData, first.mapData);
     EXPECT_EQ(back.mapOri, first.mapOri);
@@ -198,6 +200,19 @@ TEST_F(StateTest, ASnapshotPutsBackEveryWorldGlobal) {
     EXPECT_EQ(memcmp(&back.aos, &first.aos, sizeof first.aos), 0);
     EXPECT_NE(memcmp(&second, &first, scalars), 0);
     pcount = 0;  // the scribbled count is no table size
+}
+
+// A snapshot whose two maps differ in size cannot be put back whole.
+TEST_F(StateTest, ASnapshotWithMapsOfTwoSizesLeavesTheWorldAlone) {
+    scribble(100);
+    WorldSnapshot w;
+    saveWorld(&w);
+    w.mapOri.pop_back();
+    scribble(201);
+    EXPECT_EQ(restoreWorld(&w), -1);
+    EXPECT_EQ(score, 201);
+    EXPECT_EQ(mapData[0], 201);
+    pcount = 0;
 }
 
 // The digest a proof pins: equal for a world put back, moved by a change in
