@@ -76,7 +76,7 @@ int runGame(int argc, char** argv) {
     case CMDLINE_HELP: printHelp(); return 0;
     case CMDLINE_VERSION: printVersion(); return 0;
     }
-    installQuitSignals();
+    installQuitSignals(exitGame);
     startUp();
     done = 0;
     if (testMode) currentScreen = gameScreen;

@@ -5,13 +5,13 @@
 
 #include <unistd.h>
 
-#include "app/app.h"
 #include "input/input.h"
 
 volatile sig_atomic_t quitSignal = 0;
 
 static int (*nextPoll)(SDL_Event* event) = nullptr;
 static int (*nextButtons)() = nullptr;
+static int (*shutDownGame)() = nullptr;
 
 static void noteSignal(int sig) { quitSignal = sig; }
 
@@ -20,7 +20,7 @@ static void noteSignal(int sig) { quitSignal = sig; }
 static void endIfSignalled() {
     int sig = quitSignal;
     if (!sig) return;
-    exitGame();
+    shutDownGame();
     signal(sig, SIG_DFL);
     raise(sig);
     _exit(128 + sig);
@@ -36,7 +36,8 @@ static int buttonsOrEnd() {
     return nextButtons();
 }
 
-void installQuitSignals() {
+void installQuitSignals(int (*shutDown)()) {
+    shutDownGame = shutDown;
     struct sigaction action = {};
     action.sa_handler = noteSignal;
     sigemptyset(&action.sa_mask);

@@ -11,5 +11,5 @@ extern volatile sig_atomic_t quitSignal;   // the signal that asked the game to 
 
 // Installs the two handlers (before SDL starts, which then leaves them in
 // place) and puts the check in front of the input's event and joystick
-// button sources.
-void installQuitSignals();
+// button sources; on a signal, shutDown runs before the game dies by it.
+void installQuitSignals(int (*shutDown)());
