@@ -25,8 +25,6 @@
 #include "view/frame.h"
 #include "world/map.h"
 
-int testMode = 0;
-
 static void openJoystick() {
     if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) < 0) return;   // no joystick support: play without one
     joystick = SDL_NumJoysticks() > 0 ? SDL_JoystickOpen(0) : nullptr;

@@ -1,8 +1,6 @@
-// Start-up and shutdown of the program, and the few globals they own.
+// Start-up and shutdown of the program.
 #pragma once
 #include <SDL.h>
-
-extern int testMode;             // 0/1: "-t" given; level from maps/test.bin
 
 // Runs the whole program: command line, start-up, intro screens, session,
 // shutdown. Returns the exit status.

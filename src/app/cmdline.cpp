@@ -3,8 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/app.h"
 #include "gfx/video.h"
+
+int testMode = 0;
 
 int parseCommandLine(int argc, char** argv) {
     for (int i = 1; i < argc; i++) {

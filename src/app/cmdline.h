@@ -6,6 +6,8 @@ constexpr int CMDLINE_PLAY = 0;
 constexpr int CMDLINE_HELP = 1;
 constexpr int CMDLINE_VERSION = 2;
 
+extern int testMode;  // 0/1: "-t" given; level from maps/test.bin
+
 // Reads the options left to right into fs, zoom, aa2, s2x, bpp and
 // testMode (a later option overrides an earlier one; unknown ones are
 // ignored). Stops at "-h" or "--help" (CMDLINE_HELP) and at "--version"

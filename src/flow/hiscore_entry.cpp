@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "flow/session.h"
+#include "flow/flags.h"
 #include "gfx/font.h"
 #include "gfx/image.h"
 #include "gfx/video.h"

@@ -34,22 +34,8 @@
 #include "world/sfx.h"
 #include "world/state.h"
 
-int workflow = 0;
-int paused = 0;
-int escape = 0;
-int hsRank = -1;
-int saved = 0;
-const char* scroller = nullptr;
-int scrollidx = 0;
-int scrolldx = 0;
-int scrollmax = 0;
-
 static_assert(LAST_LEVEL == LEVEL_COUNT - 1, "one level name per level and the title");
 
-static constexpr int PAUSE_SUICIDE = 1;
-static constexpr int PAUSE_GO_ON = 2;
-static constexpr int PAUSE_EXIT = 3;
-static constexpr int PAUSE_ITEMS = 3;
 static constexpr int QUIT_FRAME = 32;        // frame count of the picture under the quit question
 static constexpr int HURRIED_Y = 2500;       // pixels: below the map, so a death ends at once
 static constexpr int FADE_IN_MS = 300;
@@ -89,35 +75,12 @@ void initStuff() {
     saved = 0;
 }
 
-int actionTyped() {
-    return lastKeyTyped == HELD_START || lastKeyTyped == HELD_JUMP || lastKeyTyped == HELD_PAUSE;
-}
-
 int loadLevelFile(const char* name) {
     long size = 0;
     unsigned char* bytes = name ? loadZDAFile(ZDA_MAPS, name, "bin", &size) : loadBINFile(TEST_LEVEL, &size, LEVEL_MAX_BYTES);
     int result = loadLevelData(bytes, bytes ? size : 0);
     free(bytes);
     return result;
-}
-
-Overlay sessionOverlay() {
-    return {workflow, paused, escape, scroller, scrollidx, scrolldx};
-}
-
-void pollKeys(int lvl, int allowPause) {
-    if (checkKey(lvl, allowPause && !paused)) {
-        paused = 1;
-        workflow = PAUSE_GO_ON;
-    }
-    if (done) escape = 1;
-}
-
-void discardTypedKeys(int lvl) {
-    while (actionTyped()) {
-        pollKeys(lvl, 0);
-        clockDelay(POLL_MS);
-    }
 }
 
 static void stopTune() {

@@ -8,7 +8,7 @@
 
 #include "audio/music.h"
 #include "audio/sound.h"
-#include "flow/session.h"
+#include "flow/flags.h"
 #include "gfx/font.h"
 #include "gfx/image.h"
 #include "gfx/video.h"
