@@ -3,8 +3,10 @@
 # on every path: instructions per 640x480 frame (callgrind), their share
 # of a handheld's frame (200 MHz at 60 frames a second: 3.33 M cycles),
 # time against a copy of the 614400 destination bytes timed the same way
-# in the same run, and the goal of each line.
+# in the same run, and the goal of each line. G3_BENCH_SHORT=1: the same
+# commands over one counted frame per kernel and the shortest timings.
 set -eu
+[ -z "${G3_BENCH_SHORT:-}" ] || export BENCHMARK_MIN_TIME=0.001
 B="$(cd "${1:-build}" && pwd)"
 HERE="$(cd "$(dirname "$0")" && pwd)"
 T=$(mktemp -d)

@@ -169,6 +169,11 @@ while IFS= read -r cmd <&4; do
         GAME="$T/make" run_game "make run after make clean" $MAKE_ARGS run
         cmp -s "$USERDIR/hiscores.dat" "$T/hiscores.before" || fail "the hiscores changed across make clean"
         ;;
+    "make bench")
+        # Its commands over one counted frame per kernel: the figures of
+        # a whole run are the benchmark's business, not the README's.
+        G3_BENCH_SHORT=1 make $MAKE_ARGS bench >"$T/log" 2>&1 || fail "$cmd: $(tail -5 "$T/log")"
+        ;;
     make\ *)
         make $MAKE_ARGS ${cmd#make } >"$T/log" 2>&1 || fail "$cmd: $(tail -5 "$T/log")"
         ;;
@@ -184,6 +189,7 @@ while IFS= read -r cmd <&4; do
     "ctest "*) grep -q '100% tests passed' "$T/log" || fail "$cmd: $(tail -3 "$T/log")" ;;
     *"./modrender --figures") grep -q '^0.glimb3-title ' "$T/log" || fail "$cmd: no title tune: $(head -3 "$T/log")" ;;
     *"./test_integration_audio "*) grep -q '^\[  PASSED  \]' "$T/log" || fail "$cmd: $(tail -3 "$T/log")" ;;
+    "make bench") grep -q '^doubled frame  *portable ' "$T/log" || fail "$cmd: no doubled frame: $(tail -3 "$T/log")" ;;
     "make preview") [ -s "$B/preview/game-mockup.png" ] || fail "$cmd: no preview" ;;
     "make render-music") ls "$B"/music/*.wav "$B"/sfx/*.wav >/dev/null || fail "$cmd: no WAV files" ;;
     esac
