@@ -105,11 +105,7 @@ wait_for on_warning 20 Return
 key Up
 wait_for on_notice 10
 key Up
-sleep 1.5
-alive
-shot title
-# The title: the level behind the logo fills the game area (the intro
-# screens are text on black), and the version line below is warm yellow.
+wait_for on_title 10
 scene="$(brightness title 0 192)"
 above "$scene" 0.15 || fail "the title's game area is dark ($scene)"
 warm="$(convert "$T/title.png" -crop 320x16+0+208 -format '%[fx:mean.r - 2 * mean.b]' info:)"

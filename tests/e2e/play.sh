@@ -11,7 +11,6 @@ T="$(mktemp -d)"
 
 # The level view: the time bar (red) and the oxygen bar (blue) in the
 # status area.
-red_bar() { shot probe; case "$(pixel probe 150 200)" in 2[4-5][0-9],0,0) ;; *) return 1 ;; esac; }
 blue_bar() { case "$(pixel probe 150 210)" in 0,0,2[4-5][0-9]) ;; *) return 1 ;; esac; }
 in_level() { red_bar && blue_bar; }
 
@@ -21,12 +20,16 @@ wait_for on_warning 20 Return             # start ends the logo screen
 key Up
 wait_for on_notice 10
 key Up
-sleep 1
-alive
+wait_for on_title 10
 key Return                                # the title prompt opens the menu
 key Return                                # NEW GAME
 wait_for in_level 30 Return               # start turns the story pictures
-sleep 3                                   # past the level intro
+entered="$(sound_bytes)"
+wait_for playing_level1 10                # past the level intro
+# Two and a half seconds of sound since the level's tune began (a start
+# that cut the intro short comes here sooner), the disk's lag aside.
+level_heard() { [ "$(sound_bytes)" -ge $((entered + 22050 * 4 * 5 / 2)) ]; }
+wait_for level_heard 10
 shot level
 red="$(pixel level 150 200)"
 blue="$(pixel level 150 210)"
@@ -38,17 +41,16 @@ level_sound="$(loudness "$(awk -v l="$heard" 'BEGIN { print l - 2 }')" "$heard")
 above "$level_sound" 0.005 || fail "the level is silent: RMS $level_sound"
 
 key Escape                                # the pause menu darkens the game area
-sleep 0.3
-shot paused
-dark="$(brightness paused 0 192)"
+lit="$playing"
+wait_for darkened 5
+dark="$(brightness dark 0 192)"
 above "$playing" "$(awk -v d="$dark" 'BEGIN { print d * 1.25 }')" || fail "pause did not darken ($dark vs $playing)"
-[ "$(pixel paused 150 200)" = "$red" ] || fail "pause changed the status bar"
+[ "$(pixel dark 150 200)" = "$red" ] || fail "pause changed the status bar"
 
 key Down                                  # GO ON -> EXIT
 key Return
 key Left                                  # yes, leave the level
-sleep 1
-alive
+wait_for on_title 10
 key Up                                    # the title menu wraps round to EXIT
 key Return
 expect_exit "EXIT"

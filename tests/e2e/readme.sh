@@ -60,8 +60,7 @@ play_to_exit() {
     key Up
     wait_for on_notice 10
     key Up
-    sleep 1.5
-    alive
+    wait_for on_title 10
     key Up                                # the prompt opens the menu on EXIT
     key Return
     expect_exit "EXIT from the title ($1)"
@@ -77,9 +76,8 @@ run_game() {
     case "$why" in
     *-s2x*)
         [ "$(geometry)" = "640x480" ] || fail "$why: the window is $(geometry)"
-        sleep 1.5
-        shot doubled
-        above "$(brightness doubled)" 0.01 || fail "$why: the doubled logo screen is black"
+        wait_for on_logo 30
+        above "$(brightness logo)" 0.01 || fail "$why: the doubled logo screen is black"
         signal_game KILL
         wait "$GPID" 2>/dev/null || true
         GPID=""
@@ -88,8 +86,9 @@ run_game() {
         wait_for on_notice 30             # test mode shows only the notice
         key Up
         wait_for in_level 20
+        lit="$(brightness probe 0 192)"
         "$B/wmclose" "$win"               # the window closed: sure to quit?
-        sleep 0.5
+        wait_for darkened 10
         key Left
         expect_exit "$why"
         ;;

@@ -8,8 +8,6 @@ B="$(cd "$1" && pwd)"
 T="$(mktemp -d)"
 . "$(dirname "$0")/window.inc"
 
-red_bar() { shot probe; case "$(pixel probe 150 200)" in 2[4-5][0-9],0,0) ;; *) return 1 ;; esac; }
-
 # ends_by SIGNAL WHERE: the signal ends the game within 2 s, killed by it.
 ends_by() {
     kill "-$1" "$GPID"
@@ -33,7 +31,7 @@ ended=""
 start_xvfb
 
 start_game
-sleep 1.5
+wait_for on_logo 20
 ends_by INT "the logo screen"
 
 start_game
@@ -48,8 +46,7 @@ to_title() {
     key Up
     wait_for on_notice 10
     key Up
-    sleep 1
-    alive
+    wait_for on_title 10
 }
 
 to_title
@@ -60,14 +57,13 @@ to_title
 key Return
 key Return                                # NEW GAME
 wait_for red_bar 30 Return                # start turns the story pictures
-sleep 1
 ends_by TERM "a level"
 
 to_title
 key Return
 key Return
 wait_for red_bar 30 Return
-sleep 3
+wait_for playing_level1 10                # a level pauses only once in play
 key Escape                                # the pause menu
 key Down
 key Return                                # EXIT: the quit question

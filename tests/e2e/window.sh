@@ -19,8 +19,7 @@ msg="$(cat "$T/err")"
 start_xvfb
 start_game
 [ "$(geometry)" = "320x240" ] || fail "window is $(geometry)"
-sleep 1.5
-shot logo
+wait_for on_logo 20
 logo="$(brightness logo)"
 above "$logo" 0.01 || fail "the logo screen is black (mean $logo)"
 
@@ -39,9 +38,8 @@ expect_exit "the end of the intro screens after a closed window"
 # Doubled with Scale2X: a 640x480 window showing the same screen.
 start_game -s2x
 [ "$(geometry)" = "640x480" ] || fail "doubled window is $(geometry)"
-sleep 1.5
-shot doubled
-doubled="$(brightness doubled)"
+wait_for on_logo 20
+doubled="$(brightness logo)"
 above "$doubled" 0.01 || fail "the doubled logo screen is black"
 kill -KILL "$GPID"
 GPID=""
