@@ -1,7 +1,7 @@
 // The level map and the block model: the working map and its underlay,
-// what kind each block id is and which layer it is drawn in, and the
-// bounds-checked cell accessors and collision tests every part of the
-// world goes through. The map is MAP_ROWS cells high and mapLength columns
+// the exit door's place, what kind each block id is and which layer it is
+// drawn in, and the bounds-checked cell accessors and collision tests every
+// part of the world goes through. The map is MAP_ROWS cells high and mapLength columns
 // long, column-major: cell (c, r) is element c * MAP_ROWS + r.
 #pragma once
 #include <array>
