@@ -51,10 +51,12 @@ SDL_Surface* loadGFX(const char* name, int useKey, int r, int g, int b) {
     return image;
 }
 
+// An image that cannot be locked counts as holding the value: keyed, it
+// still blits right.
 static bool has16BitPixel(SDL_Surface* image, Uint16 value) {
     int stride = image->pitch & ~1;
     bool found = false;
-    SDL_LockSurface(image);
+    if (lockSurface(image) < 0) return true;
     for (int y = 0; y < image->h && !found; y++) {
         const Uint16* row = (const Uint16*)((const Uint8*)image->pixels + y * stride);
         for (int x = 0; x < image->w; x++) {
@@ -211,7 +213,8 @@ static_assert(DARKEN_W == SCREEN_W, "darkening covers whole rows of screen");
 void darken() {
     const SDL_PixelFormat* f = screen->format;
     if (!ownDarkening(f)) return blitImage(black, 0, 0, screen);
-    SDL_LockSurface(screen);
+    // Refused, this frame goes undarkened.
+    if (lockSurface(screen) < 0) return;
     darkenPixels((uint8_t*)screen->pixels, screen->pitch, GAME_AREA_H, f->BytesPerPixel,
                  channelLowBitMask(f->Rshift, f->Gshift, f->Bshift, f->BytesPerPixel));
     SDL_UnlockSurface(screen);

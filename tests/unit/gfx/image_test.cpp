@@ -55,7 +55,17 @@ TEST_F(ImageTest, ColourKeyRules) {
     EXPECT_TRUE(paletted->flags & SDL_SRCCOLORKEY);
     EXPECT_EQ(paletted->format->colorkey, 0u);   // not in the palette: index 0
 
-    for (SDL_Surface* s : {noMagenta16, magenta16, noMagenta24, paletted}) SDL_FreeSurface(s);
+    // A 2-byte image that cannot be locked is not scanned and keeps its key,
+    // with which it still blits right.
+    SDL_Surface* unlockable = solid(16, 4, 4, 10, 200, 30);
+    {
+        Refusing refusing(unlockable);
+        setColorKey(unlockable, 255, 0, 255);
+    }
+    EXPECT_TRUE(unlockable->flags & SDL_SRCCOLORKEY);
+    EXPECT_EQ(unlockable->locked, 0);
+
+    for (SDL_Surface* s : {noMagenta16, magenta16, noMagenta24, paletted, unlockable}) SDL_FreeSurface(s);
 }
 
 TEST_F(ImageTest, CreateImageIsBlackKeyedOrNot) {
