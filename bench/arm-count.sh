@@ -7,8 +7,8 @@
 #   Thumb-2, VFP, no NEON), ARMv5TE (ARM code, no unaligned words) and
 #   arm64, where the NEON set is counted beside the portable one;
 # - the composed frames, their Scale2X and the sound of the armhf build
-#   (bench_frames --once, bench_mixing --once), and the whole doubled
-#   frame they make.
+#   (bench_frames --once, at 16 and at 24 bits; bench_mixing --once), and
+#   the whole doubled frame they make.
 #   bench/arm-count.sh [native build] [armhf build, its sysroot beside it]
 # make bench-arm builds both and runs it.
 set -eu
@@ -88,31 +88,37 @@ for arch in armv7 armv5te arm64 arm64-neon; do
     done
 done
 
-# The armhf build's own frames: every 8th frame of play of every level
-# composed, darkened and doubled with Scale2X, and each second of sound.
-(cd "$X" && qemu-arm -L "$SYSROOT" -plugin "$W/count.so,out=$W/frames.n" ./bench_frames --once >"$W/frames.what")
+# The armhf build's own frames at both depths: every 8th frame of play of
+# every level composed, darkened and doubled with Scale2X, and each second
+# of sound. The doubled frame's goal: half the budget at 16 bits, 2.5 M at 24.
 (cd "$X" && qemu-arm -L "$SYSROOT" -plugin "$W/count.so,out=$W/mixing.n" ./bench_mixing --once >"$W/mixing.what")
-paste "$W/frames.what" "$W/frames.n" >"$W/all"
-paste "$W/mixing.what" "$W/mixing.n" >>"$W/all"
-# what: "median max" of the counts named what
-of() { awk -v w=$1 '$1 == w { print $2 }' "$W/all" | stats; }
-set -- $(of play); play=$1 playmax=$2
-set -- $(of darkened); dark=$1 darkmax=$2
-set -- $(of scale2x); s2x=$1 s2xmax=$2
-set -- $(of mixing); mix=$1 mixmax=$2
-echo
-echo "armhf build, every 8th frame of play of every level: instructions per frame"
-awk -v play=$play -v playmax=$playmax -v dark=$dark -v darkmax=$darkmax -v s2x=$s2x -v s2xmax=$s2xmax \
-    -v mix=$mix -v mixmax=$mixmax -v budget=3330000 'BEGIN {
-    printf "%-22s %12s %12s %8s  %s\n", "what", "median", "max", "budget", "goal"
-    row("frame of play", play, playmax, "-")
-    row("darkened frame", dark, darkmax, sprintf("max <= 600000: %s", darkmax <= 600000 ? "met" : "NOT MET"))
-    row("Scale2X of play", s2x, s2xmax, "-")
-    row("sound, 1/60 s", mix / 60, mixmax / 60, "music and two effects")
-    whole = playmax + s2xmax + mixmax / 60
-    row("doubled frame", play + s2x + mix / 60, whole,
-        sprintf("composed + Scale2X + sound, max <= %d: %s", budget / 2, whole <= budget / 2 ? "met" : "NOT MET"))
-}
-function row(what, med, max, goal) {
-    printf "%-22s %12d %12d %7.1f%%  %s\n", what, med, max, 100 * max / budget, goal
-}'
+for bits in 16 24; do
+    (cd "$X" && qemu-arm -L "$SYSROOT" -plugin "$W/count.so,out=$W/frames.n" ./bench_frames --once --bits $bits \
+        >"$W/frames.what")
+    paste "$W/frames.what" "$W/frames.n" >"$W/all"
+    paste "$W/mixing.what" "$W/mixing.n" >>"$W/all"
+    # what: "median max" of the counts named what
+    of() { awk -v w=$1 '$1 == w { print $2 }' "$W/all" | stats; }
+    set -- $(of play); play=$1 playmax=$2
+    set -- $(of darkened); dark=$1 darkmax=$2
+    set -- $(of scale2x); s2x=$1 s2xmax=$2
+    set -- $(of mixing); mix=$1 mixmax=$2
+    whole=1665000
+    [ $bits = 24 ] && whole=2500000
+    echo
+    echo "armhf build at $bits bits, every 8th frame of play of every level: instructions per frame"
+    awk -v play=$play -v playmax=$playmax -v dark=$dark -v darkmax=$darkmax -v s2x=$s2x -v s2xmax=$s2xmax \
+        -v mix=$mix -v mixmax=$mixmax -v goal=$whole -v budget=3330000 'BEGIN {
+        printf "%-22s %12s %12s %8s  %s\n", "what", "median", "max", "budget", "goal"
+        row("frame of play", play, playmax, "-")
+        row("darkened frame", dark, darkmax, sprintf("max <= 600000: %s", darkmax <= 600000 ? "met" : "NOT MET"))
+        row("Scale2X of play", s2x, s2xmax, "-")
+        row("sound, 1/60 s", mix / 60, mixmax / 60, "music and two effects")
+        whole = playmax + s2xmax + mixmax / 60
+        row("doubled frame", play + s2x + mix / 60, whole,
+            sprintf("composed + Scale2X + sound, max <= %d: %s", goal, whole <= goal ? "met" : "NOT MET"))
+    }
+    function row(what, med, max, goal) {
+        printf "%-22s %12d %12d %7.1f%%  %s\n", what, med, max, 100 * max / budget, goal
+    }'
+done

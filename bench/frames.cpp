@@ -1,10 +1,12 @@
 // Composed frames of every shipped level with a proof, played by its proof
-// replay from the start, in a doubled 16-bit window with Scale2X: the
+// replay from the start, in a doubled window with Scale2X: the
 // composition of each frame (drawScreen without presenting) and its
 // Scale2X, timed one by one. Frames of play, and darkened frames: the
 // level intro (frames 0 to 180) and, every 16th frame of play, the same
 // scene again under the pause menu. Median and maximum per level.
 //   bench_frames            the table
+//   bench_frames --bits 24  the same at 24 bits a pixel (16 without it);
+//                           with --once too
 //   bench_frames --once     every level once, untimed, composing every 8th
 //                           frame only, each of those calls counted alone
 //                           (probe.h) and named play, darkened or scale2x
@@ -101,15 +103,28 @@ void line(const char* what, std::vector<double> v) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    timing = !(argc == 2 && strcmp(argv[1], "--once") == 0);
-    if (argc == 3 && strcmp(argv[1], "--dump") == 0) {
-        dumpDir = argv[2];
-        timing = false;
+    bpp = 16;
+    for (int i = 1; i < argc; i++) {
+        if (strcmp(argv[i], "--once") == 0) {
+            timing = false;
+        } else if (strcmp(argv[i], "--dump") == 0 && i + 1 < argc) {
+            dumpDir = argv[++i];
+            timing = false;
+        } else if (strcmp(argv[i], "--bits") == 0 && i + 1 < argc) {
+            bpp = atoi(argv[++i]);
+        } else {
+            fprintf(stderr, "usage: bench_frames [--once | --dump DIR] [--bits 16|24]\n");
+            return 2;
+        }
+    }
+    // The dumped pictures are 5-6-5 pixels.
+    if ((bpp != 16 && bpp != 24) || (dumpDir && bpp != 16)) {
+        fprintf(stderr, "bench_frames: 16 or 24 bits, and 16 for --dump\n");
+        return 2;
     }
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     zoom = 1;
     s2x = 1;
-    bpp = 16;
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || !gfxSetVideoMode()) return 1;
     gfxInitColors();
     gfxPrepareBlackScreen();
@@ -120,7 +135,7 @@ int main(int argc, char** argv) {
     logo = loadGFX("logo", 1, 255, 0, 255);
     closeArchives();
     Times all;
-    if (timing) printf("composed frames (scaler path %s):\n", scalerPathName(scalerPath()));
+    if (timing) printf("composed frames at %d bits (scaler path %s):\n", bpp, scalerPathName(scalerPath()));
     for (int lvl = 1; lvl < LEVEL_COUNT; lvl++) {
         Times times;
         if (!playLevel(lvl, &times)) return 1;

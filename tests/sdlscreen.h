@@ -33,3 +33,27 @@ struct SdlScreen : ::testing::Test {
     }
     Uint32 rgb(int r, int g, int b) { return SDL_MapRGB(screen->format, r, g, b); }
 };
+
+// A lock refused as a display surface's can be: the refused surface has
+// no pixels meanwhile, as such a surface has none until it is locked, so a
+// write through them would crash the test.
+inline SDL_Surface* refused = nullptr;
+inline void* refusedPixels = nullptr;
+inline int refuseOne(SDL_Surface* s) {
+    if (s != refused) return SDL_LockSurface(s);
+    refusedPixels = s->pixels;
+    s->pixels = nullptr;
+    return -1;
+}
+// Refuses the lock of s while it lives.
+struct Refusing {
+    explicit Refusing(SDL_Surface* s) {
+        refused = s;
+        lockSurface = refuseOne;
+    }
+    ~Refusing() {
+        if (refusedPixels) refused->pixels = refusedPixels;
+        refusedPixels = nullptr;
+        lockSurface = SDL_LockSurface;
+    }
+};

@@ -12,24 +12,22 @@ constexpr word EVERY_BYTE = ~word(0) / 0xff;   // 0x0101...
 // dropped: (p & m) >> 1, spelt so that it is one instruction where a shift
 // comes free with an operand.
 inline word half16(word p, word halfMask) { return p >> 1 & halfMask; }
-// 8-bit channels, each rounded up: (c + 1) / 2.
-inline word half24(word p) { return (p >> 1 & 0x7f * EVERY_BYTE) + (p & EVERY_BYTE); }
+// 8-bit channels, each rounded up: (c + 1) / 2 is c less its half rounded
+// down, and no byte borrows from the next. halfMask holds 0x7f in every
+// byte.
+inline word half24(word p, word halfMask) { return p - (p >> 1 & halfMask); }
 
-// One row, 16 bytes a step (a row is whole steps): all the step's words
-// read, then all written, so that they move in pairs where they can.
+// One row, STEP bytes a step (a row is whole steps): all the step's words
+// read, then all written, so that they move in pairs or more where they can.
+template <int STEP>
 void darkenRow(word* p, const word* end, auto half) {
-    for (; p < end; p += 16 / sizeof(word)) {
-        word a = p[0], b = p[1];
-        if constexpr (sizeof(word) == 4) {
-            word c = p[2], d = p[3];
-            p[0] = half(a);
-            p[1] = half(b);
-            p[2] = half(c);
-            p[3] = half(d);
-        } else {
-            p[0] = half(a);
-            p[1] = half(b);
-        }
+    constexpr int N = STEP / sizeof(word);
+    for (; p < end; p += N) {
+        word w[N];
+#pragma GCC unroll 8
+        for (int i = 0; i < N; i++) w[i] = p[i];
+#pragma GCC unroll 8
+        for (int i = 0; i < N; i++) p[i] = half(w[i]);
     }
 }
 
@@ -40,14 +38,17 @@ void darkenRow(word* p, const word* end, auto half) {
 // words, several 2-byte pixels or bytes of 3-byte ones at a time, with no
 // carry between channels.
 void darkenPixels(uint8_t* pixels, int pitch, int rows, int bytesPerPixel, uint32_t lowMask) {
-    static_assert(DARKEN_W * 2 % 16 == 0 && DARKEN_W * 3 % 16 == 0, "rows of whole steps");
+    static_assert(DARKEN_W * 2 % 16 == 0 && DARKEN_W * 3 % 32 == 0, "rows of whole steps");
     int words = DARKEN_W * bytesPerPixel / sizeof(word);
-    word halfMask = (lowMask | lowMask << 16) * (~word(0) / 0xffffffffu) >> 1;
+    // Both masks come from lowMask, not from constants: held in a register,
+    // a mask lets the shift come free with the and.
+    word halfMask = bytesPerPixel == 2 ? (lowMask | lowMask << 16) * (~word(0) / 0xffffffffu) >> 1
+                                       : (lowMask & 0xff) * EVERY_BYTE >> 1;
     for (int y = 0; y < rows; y++) {
         word* p = (word*)(pixels + y * pitch);
         if (bytesPerPixel == 2)
-            darkenRow(p, p + words, [=](word w) { return half16(w, halfMask); });
+            darkenRow<16>(p, p + words, [=](word w) { return half16(w, halfMask); });
         else
-            darkenRow(p, p + words, half24);
+            darkenRow<32>(p, p + words, [=](word w) { return half24(w, halfMask); });
     }
 }

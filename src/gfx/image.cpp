@@ -51,10 +51,12 @@ SDL_Surface* loadGFX(const char* name, int useKey, int r, int g, int b) {
     return image;
 }
 
+// An image that cannot be locked counts as holding the value: keyed, it
+// still blits right.
 static bool has16BitPixel(SDL_Surface* image, Uint16 value) {
     int stride = image->pitch & ~1;
     bool found = false;
-    SDL_LockSurface(image);
+    if (lockSurface(image) < 0) return true;
     for (int y = 0; y < image->h && !found; y++) {
         const Uint16* row = (const Uint16*)((const Uint8*)image->pixels + y * stride);
         for (int x = 0; x < image->w; x++) {
@@ -146,9 +148,45 @@ int blitSurface(SDL_Surface* src, SDL_Rect* srcRect, SDL_Surface* dst, SDL_Rect*
     return 0;
 }
 
+// One row of a 3-byte fill: the pixels up to a word boundary one by one,
+// then four pixels a step as three words.
+static void fillRow24(Uint8* row, int x, int n, Uint32 colour) {
+    typedef uint32_t __attribute__((may_alias)) px32;
+    Uint8* p = row + 3 * x;
+    auto one = [&] {
+        p[0] = (Uint8)colour;
+        p[1] = (Uint8)(colour >> 8);
+        p[2] = (Uint8)(colour >> 16);
+        p += 3;
+    };
+    for (; n > 0 && x % 4; n--, x++) one();
+    uint32_t c = colour & 0xffffff, w0 = c | c << 24, w1 = c >> 8 | c << 16, w2 = c >> 16 | c << 8;
+    for (; n >= 4; n -= 4, p += 12) {
+        px32* q = (px32*)p;
+        q[0] = w0;
+        q[1] = w1;
+        q[2] = w2;
+    }
+    for (; n > 0; n--) one();
+}
+
+// SDL_FillRect, same pixels. SDL fills 3-byte pixels one at a time, which
+// for the status bar costs more than the rest of its frame; rows of words
+// that need no lock are filled here.
 void fillRect(SDL_Surface* dst, int x, int y, int w, int h, Uint32 colour) {
     SDL_Rect r = {(Sint16)x, (Sint16)y, (Uint16)w, (Uint16)h};
-    SDL_FillRect(dst, &r, colour);
+    bool words = dst->format->BytesPerPixel == 3 && !SDL_MUSTLOCK(dst) && dst->pitch % 4 == 0 &&
+                 (uintptr_t)dst->pixels % 4 == 0;
+    if (!words) {
+        SDL_FillRect(dst, &r, colour);
+        return;
+    }
+    // A fill clips as a blit from a source exactly its own size.
+    int sx = 0, sy = 0, dx = r.x, dy = r.y, cw = r.w, ch = r.h;
+    const SDL_Rect& clip = dst->clip_rect;
+    clipSpan(sx, dx, cw, r.w, clip.x, clip.w);
+    clipSpan(sy, dy, ch, r.h, clip.y, clip.h);
+    for (int row = 0; row < ch && cw > 0; row++) fillRow24((Uint8*)dst->pixels + (dy + row) * dst->pitch, dx, cw, colour);
 }
 
 SDL_Surface* createImage(int w, int h, bool keyed) {
@@ -175,7 +213,8 @@ static_assert(DARKEN_W == SCREEN_W, "darkening covers whole rows of screen");
 void darken() {
     const SDL_PixelFormat* f = screen->format;
     if (!ownDarkening(f)) return blitImage(black, 0, 0, screen);
-    SDL_LockSurface(screen);
+    // Refused, this frame goes undarkened.
+    if (lockSurface(screen) < 0) return;
     darkenPixels((uint8_t*)screen->pixels, screen->pitch, GAME_AREA_H, f->BytesPerPixel,
                  channelLowBitMask(f->Rshift, f->Gshift, f->Bshift, f->BytesPerPixel));
     SDL_UnlockSurface(screen);

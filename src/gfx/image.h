@@ -23,7 +23,8 @@ void fillRect(SDL_Surface* dst, int x, int y, int w, int h, Uint32 colour);
 // A new all-black w x h image in screen's format, colour-keyed if asked.
 SDL_Surface* createImage(int w, int h, bool keyed);
 // Halves the brightness of the game area (rows 0 to 191) of screen: the
-// same pixels as blitting black over it at alpha 128 gives.
+// same pixels as blitting black over it at alpha 128 gives; a screen that
+// cannot be locked is left as it is.
 void darken();
 
 // Releases an image; null is allowed.

@@ -5,9 +5,9 @@
 // so one comparison or one addition serves two pixels where the rule
 // allows. 3-byte pixels are widened, four from three aligned words, into a
 // row of 32-bit values, and the results are packed back four to three
-// words; no pixel is read or written a byte at a time. Scale2X at 2 bytes
-// doubles a row as plain doubling does, then writes again only the pixels
-// its rule changes.
+// words. Scale2X at either size doubles a row as plain doubling does, then
+// writes again only the pixels its rule changes; at 3 bytes those few are
+// the only pixels written a byte at a time.
 //
 // Rows start on 4-byte boundaries, as SDL lays out its surfaces.
 #include "gfx/scaler_kernels.h"
@@ -175,7 +175,8 @@ void scale2xRows16(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch)
 }
 
 // 3-byte rows widened with the end pixels repeated one place further out,
-// so every pixel has a left and a right neighbour.
+// so every pixel has a left and a right neighbour. Each source row is
+// widened once and serves as the row above, itself and the row below.
 constexpr int EDGED = SRC_W + 2;
 void widenEdged24(const uint8_t* src, uint32_t* out) {
     widen24(src, out + 1);
@@ -183,32 +184,38 @@ void widenEdged24(const uint8_t* src, uint32_t* out) {
     out[EDGED - 1] = out[EDGED - 2];
 }
 
-inline void rule24(uint32_t B, uint32_t D, uint32_t E, uint32_t F, uint32_t H, uint32_t q[4]) {
-    bool plain = B == H || D == F;
-    q[0] = !plain && D == B ? D : E;
-    q[1] = !plain && B == F ? F : E;
-    q[2] = !plain && D == H ? D : E;
-    q[3] = !plain && H == F ? F : E;
+// A 3-byte pixel written at p, a byte at a time: the changed pixels of
+// Scale2X lie anywhere in a word.
+inline void put24(uint8_t* p, uint32_t v) {
+    p[0] = (uint8_t)v;
+    p[1] = (uint8_t)(v >> 8);
+    p[2] = (uint8_t)(v >> 16);
 }
 
-// Pairs of 3-byte pixels: two pixels of a row are twelve bytes, three
-// whole words of each destination row.
-void scale2xRow24(const uint32_t* up, const uint32_t* cur, const uint32_t* dn, px32* o0, px32* o1) {
-    for (int x = 1; x < EDGED - 1; x += 2, o0 += 3, o1 += 3) {
-        uint32_t E0 = cur[x], E1 = cur[x + 1];
-        if (__builtin_expect((up[x] == dn[x] && up[x + 1] == dn[x + 1]) || (cur[x - 1] == E1 && E0 == cur[x + 2]), 1)) {
-            pack24(o0, E0, E0, E1, E1);
-        } else {
-            uint32_t a[4], b[4];
-            rule24(up[x], cur[x - 1], E0, E1, dn[x], a);
-            rule24(up[x + 1], E0, E1, cur[x + 2], dn[x + 1], b);
-            pack24(o0, a[0], a[1], b[0], b[1]);
-            pack24(o1, a[2], a[3], b[2], b[3]);
-            continue;
-        }
-        o1[0] = o0[0];
-        o1[1] = o0[1];
-        o1[2] = o0[2];
+// The pixel of a 3-byte row whose B != H, with its neighbours D and F,
+// over its doubled pixels at t (top) and b (bottom).
+inline void changePixel24(uint32_t B, uint32_t D, uint32_t F, uint32_t H, uint8_t* t, uint8_t* b) {
+    if (D == F) return;
+    if (D == B)
+        put24(t, B);
+    else if (B == F)
+        put24(t + 3, B);
+    if (D == H)
+        put24(b, H);
+    else if (H == F)
+        put24(b + 3, H);
+}
+
+// The changes of one 3-byte row, as at 2 bytes: the row doubled first,
+// then each pixel whose B != H and D != F written again where its rule
+// takes B or H. u, c and d are the widened rows above, of and below it;
+// t and b its doubled rows. Two pixels a step.
+__attribute__((noinline)) void changeRow24(const uint32_t* __restrict u, const uint32_t* __restrict c,
+                                           const uint32_t* __restrict d, uint8_t* __restrict t, uint8_t* __restrict b) {
+    for (int x = 1; x < EDGED - 1; x += 2) {
+        if (__builtin_expect(u[x] != d[x], 0)) changePixel24(u[x], c[x - 1], c[x + 1], d[x], t + 6 * x - 6, b + 6 * x - 6);
+        if (__builtin_expect(u[x + 1] != d[x + 1], 0))
+            changePixel24(u[x + 1], c[x], c[x + 2], d[x + 1], t + 6 * x, b + 6 * x);
     }
 }
 
@@ -224,7 +231,10 @@ void scale2xRows24(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch)
         else
             dn = cur;
         if (y == 0) up = cur;
-        scale2xRow24(up, cur, dn, row32(dst, dstPitch, 2 * y), row32(dst, dstPitch, 2 * y + 1));
+        px32* t = row32(dst, dstPitch, 2 * y);
+        px32* b = row32(dst, dstPitch, 2 * y + 1);
+        zoom2Row24(row32(src, srcPitch, y), t, b);
+        changeRow24(up, cur, dn, (uint8_t*)t, (uint8_t*)b);
     }
 }
 

@@ -85,33 +85,43 @@ void antiAlias2Pixels(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPit
     kernels().smooth(src, srcPitch, dst, dstPitch, bytesPerPixel, lowMask, work);
 }
 
-void zoom2() {
-    SDL_LockSurface(screen);
-    SDL_LockSurface(fscreen);
-    zoom2Pixels((const uint8_t*)screen->pixels, screen->pitch, (uint8_t*)fscreen->pixels, fscreen->pitch,
-                screen->format->BytesPerPixel);
+// Both surfaces locked, or neither: a surface that needs a lock has no
+// pixels to write without one.
+static bool lockBoth() {
+    if (lockSurface(screen) < 0) return false;
+    if (lockSurface(fscreen) < 0) {
+        SDL_UnlockSurface(screen);
+        return false;
+    }
+    return true;
+}
+
+static void unlockBoth() {
     SDL_UnlockSurface(fscreen);
     SDL_UnlockSurface(screen);
 }
 
-void Scale2X() {
-    SDL_LockSurface(screen);
-    SDL_LockSurface(fscreen);
-    scale2xPixels((const uint8_t*)screen->pixels, screen->pitch, (uint8_t*)fscreen->pixels, fscreen->pitch,
-                  screen->format->BytesPerPixel);
-    SDL_UnlockSurface(fscreen);
-    SDL_UnlockSurface(screen);
+// screen into fscreen by one of the plain kernels, both surfaces locked.
+static bool doubleScreen(void (*kernel)(const uint8_t*, int, uint8_t*, int, int)) {
+    if (!lockBoth()) return false;
+    kernel((const uint8_t*)screen->pixels, screen->pitch, (uint8_t*)fscreen->pixels, fscreen->pitch,
+           screen->format->BytesPerPixel);
+    unlockBoth();
+    return true;
 }
 
-void antiAlias2() {
+bool zoom2() { return doubleScreen(zoom2Pixels); }
+
+bool Scale2X() { return doubleScreen(scale2xPixels); }
+
+bool antiAlias2() {
     const SDL_PixelFormat* f = screen->format;
     uint32_t mask = channelLowBitMask(f->Rshift, f->Gshift, f->Bshift, f->BytesPerPixel);
     // The picture sits centred in a taller surface.
     int top = (fscreen->h - 2 * SRC_H) / 2;
-    SDL_LockSurface(screen);
-    SDL_LockSurface(fscreen);
+    if (!lockBoth()) return false;
     antiAlias2Pixels((const uint8_t*)screen->pixels, screen->pitch, (uint8_t*)fscreen->pixels + top * fscreen->pitch,
                      fscreen->pitch, f->BytesPerPixel, mask, aabuf);
-    SDL_UnlockSurface(fscreen);
-    SDL_UnlockSurface(screen);
+    unlockBoth();
+    return true;
 }

@@ -35,7 +35,8 @@ int scalerPath();
 // Uses path from now on; false when there is no such path.
 bool useScalerPath(int path);
 
-// screen into fscreen.
-void zoom2();
-void antiAlias2();
-void Scale2X();
+// screen into fscreen; false, with nothing drawn and nothing left
+// locked, when either surface cannot be locked.
+bool zoom2();
+bool antiAlias2();
+bool Scale2X();

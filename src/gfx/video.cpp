@@ -17,6 +17,7 @@ int bpp = 16;
 uint8_t* aabuf = nullptr;
 SDL_Surface* black = nullptr;
 Uint32 BLACK, RED, DRED, BLUE, DBLUE, PURPLE;
+int (*lockSurface)(SDL_Surface* s) = SDL_LockSurface;
 
 bool gfxSetup() { return SDL_Init(SDL_INIT_VIDEO) >= 0; }
 
@@ -75,13 +76,8 @@ void flipScreen() {
         SDL_Flip(screen);
         return;
     }
-    if (aa2)
-        antiAlias2();
-    else if (s2x)
-        Scale2X();
-    else
-        zoom2();
-    SDL_Flip(fscreen);
+    bool drawn = aa2 ? antiAlias2() : s2x ? Scale2X() : zoom2();
+    if (drawn) SDL_Flip(fscreen);
 }
 
 void gfxShutdown() {

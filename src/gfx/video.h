@@ -22,6 +22,11 @@ extern SDL_Surface* black;     // 320x192 black at half alpha, for darken
 
 extern Uint32 BLACK, RED, DRED, BLUE, DBLUE, PURPLE;   // pixel values of screen
 
+// Every lock of a surface whose pixels the game touches itself goes
+// through this seam, so tests can refuse one as a display can (SDL 1.2's
+// framebuffer console while switched away). Default: SDL_LockSurface.
+extern int (*lockSurface)(SDL_Surface* s);   // 0 when locked, negative when refused
+
 // Initialises SDL's video subsystem; true on success.
 bool gfxSetup();
 // SDL's last error text.
@@ -35,7 +40,8 @@ bool gfxInit();
 void gfxInitColors();
 // Creates black (needs BLACK), releasing any earlier one.
 void gfxPrepareBlackScreen();
-// Shows screen: flipped directly, or doubled into fscreen and flipped.
+// Shows screen: flipped directly, or doubled into fscreen and flipped; a
+// frame whose surfaces cannot be locked is not doubled nor flipped.
 void flipScreen();
 // Frees aabuf, black and, in the doubled modes, the back surface screen.
 void gfxShutdown();

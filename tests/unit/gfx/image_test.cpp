@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "gfx/darken.h"
 #include "gfx/scalers.h"
@@ -54,7 +55,17 @@ TEST_F(ImageTest, ColourKeyRules) {
     EXPECT_TRUE(paletted->flags & SDL_SRCCOLORKEY);
     EXPECT_EQ(paletted->format->colorkey, 0u);   // not in the palette: index 0
 
-    for (SDL_Surface* s : {noMagenta16, magenta16, noMagenta24, paletted}) SDL_FreeSurface(s);
+    // A 2-byte image that cannot be locked is not scanned and keeps its key,
+    // with which it still blits right.
+    SDL_Surface* unlockable = solid(16, 4, 4, 10, 200, 30);
+    {
+        Refusing refusing(unlockable);
+        setColorKey(unlockable, 255, 0, 255);
+    }
+    EXPECT_TRUE(unlockable->flags & SDL_SRCCOLORKEY);
+    EXPECT_EQ(unlockable->locked, 0);
+
+    for (SDL_Surface* s : {noMagenta16, magenta16, noMagenta24, paletted, unlockable}) SDL_FreeSurface(s);
 }
 
 TEST_F(ImageTest, CreateImageIsBlackKeyedOrNot) {
@@ -167,6 +178,45 @@ TEST_F(ImageTest, BlitSurfaceIsSdlsBlit) {
             EXPECT_EQ(memcmp(&atA, &atB, sizeof atA), 0) << what;
             EXPECT_EQ(memcmp(ours->pixels, sdls->pixels, (size_t)ours->pitch * ours->h), 0) << what;
             SDL_FreeSurface(src);
+            SDL_FreeSurface(ours);
+            SDL_FreeSurface(sdls);
+        }
+}
+
+// fillRect against SDL_FillRect at both depths: every start of a 3-byte
+// pixel within a word, widths around a step of four, rectangles off every
+// edge and inside a clip rectangle; the bytes beyond each row's last pixel
+// stay as they were.
+TEST_F(ImageTest, FillRectIsSdlsFill) {
+    struct Case {
+        SDL_Rect r, clip;
+    };
+    const SDL_Rect ALL = {0, 0, 41, 30};
+    std::vector<Case> cases = {
+        {{-5, -3, 12, 8}, ALL},        // off the top left
+        {{35, 26, 20, 20}, ALL},       // off the bottom right
+        {{42, 0, 5, 5}, ALL},          // wholly outside
+        {{3, 4, 0, 5}, ALL},           // no width
+        {{2, 2, 30, 20}, {6, 5, 11, 9}},
+        {{0, 0, 41, 30}, ALL},         // all of it, to the row's last pixel
+    };
+    for (int x = 0; x < 4; x++)
+        for (int w = 1; w <= 9; w++) cases.push_back({{(Sint16)x, 1, (Uint16)w, 3}, ALL});
+    for (int bits : {16, 24})
+        for (const Case& c : cases) {
+            SDL_Surface* ours = solid(bits, 41, 30, 0, 0, 0);
+            SDL_Surface* sdls = solid(bits, 41, 30, 0, 0, 0);
+            fillNoise(ours, 9);
+            fillNoise(sdls, 9);
+            SDL_Rect clip = c.clip;
+            SDL_SetClipRect(ours, &clip);
+            SDL_SetClipRect(sdls, &clip);
+            Uint32 colour = SDL_MapRGB(ours->format, 0x12, 0x9a, 0xf3);
+            fillRect(ours, c.r.x, c.r.y, c.r.w, c.r.h, colour);
+            SDL_Rect r = c.r;
+            SDL_FillRect(sdls, &r, colour);
+            EXPECT_EQ(memcmp(ours->pixels, sdls->pixels, (size_t)ours->pitch * ours->h), 0)
+                << bits << " bits, " << c.r.x << "," << c.r.y << " " << c.r.w << "x" << c.r.h;
             SDL_FreeSurface(ours);
             SDL_FreeSurface(sdls);
         }

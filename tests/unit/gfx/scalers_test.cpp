@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "gfx/video.h"
@@ -215,10 +217,12 @@ TEST(ChannelLowBitMask, ClearsTheLowestBitOfEachChannel) {
 // --- every path against rules written per pixel ---
 
 // Pictures of many kinds: noise (hardly two pixels alike), two colours at
-// random (every branch of Scale2X), and flat bands and blocks with edges
-// (the quick cases of a game picture), each at a pitch with or without
-// padding and in memory that ends where the picture does.
-enum Kind { NOISE, TWO_COLOURS, BLOCKS };
+// random (every branch of Scale2X), flat bands and blocks with edges (the
+// quick cases of a game picture), and colours that differ only in their
+// lowest bit, beside black (a comparison that drops that bit, or reads a
+// neighbour's bits as its own, shows there), each at a pitch with or
+// without padding and in memory that ends where the picture does.
+enum Kind { NOISE, TWO_COLOURS, BLOCKS, LOWEST_BIT };
 Picture testPicture(Kind kind, int bytes, int pad) {
     Picture p(SRC_W, SRC_H, bytes, pad, true);
     uint32_t seed = 777 + kind + pad;
@@ -227,8 +231,10 @@ Picture testPicture(Kind kind, int bytes, int pad) {
         for (int x = 0; x < SRC_W; x++) {
             seed = seed * 1103515245u + 12345u;
             uint32_t r = seed >> 8;
-            uint32_t c = kind == NOISE ? r : kind == TWO_COLOURS ? (r & 1 ? 0x5a5a5a : 0xa5c3e1)
-                                                                 : (y / 9 % 3) * 0x404040 + ((x / 13 + y / 11) % 4 == 0) * 0x8000ff;
+            uint32_t c = kind == NOISE         ? r
+                         : kind == TWO_COLOURS ? (r & 1 ? 0x5a5a5a : 0xa5c3e1)
+                         : kind == LOWEST_BIT  ? (r & 1) | (r >> 1) % 3 / 2 * 0x808080
+                                               : (y / 9 % 3) * 0x404040 + ((x / 13 + y / 11) % 4 == 0) * 0x8000ff;
             if (kind == BLOCKS && r % 97 == 0) c ^= 0x010101;   // a stray pixel now and then
             p.set(x, y, c & all);
         }
@@ -293,10 +299,26 @@ TEST(ScalerPaths, PortableFirstAndTheDefaultIsTheLast) {
     }
 }
 
+// The path is chosen at the first use from G3_SIMD: each case runs in a
+// process of its own, whose exit status is the path it chose. 0 and
+// "portable" keep the portable set, a path's name picks that path, and
+// anything else (nothing, a set this processor lacks) the fastest.
+TEST(ScalerPaths, TheEnvironmentChoosesAtTheFirstUse) {
+    GTEST_FLAG_SET(death_test_style, G3_DEATH_TEST_STYLE);
+    const int fastest = scalerPathCount() - 1;
+    std::vector<std::pair<std::string, int>> cases = {{"0", 0}, {"portable", 0}, {"", fastest}, {"mmx", fastest}};
+    for (int path = 1; path < scalerPathCount(); path++) cases.push_back({scalerPathName(path), path});
+    for (const auto& [value, path] : cases) {
+        setenv("G3_SIMD", value.c_str(), 1);
+        EXPECT_EXIT(exit(scalerPath()), testing::ExitedWithCode(path), "") << "G3_SIMD=" << value;
+    }
+    unsetenv("G3_SIMD");
+}
+
 TEST(ScalerPaths, EveryPathFollowsTheRules) {
     std::vector<uint8_t> work(AABUF_SIZE);
     for (int bytes : {2, 3})
-        for (Kind kind : {NOISE, TWO_COLOURS, BLOCKS})
+        for (Kind kind : {NOISE, TWO_COLOURS, BLOCKS, LOWEST_BIT})
             for (int pad : {0, 4 * bytes}) {
                 Picture src = testPicture(kind, bytes, pad);
                 Picture zoomed(640, 480, bytes, pad, true), scaled(640, 480, bytes, pad, true);
