@@ -2,6 +2,7 @@
 // riveted metal wall behind them, dim steel so they never pass for girders.
 #include "paint.h"
 #include "sheet.h"
+#include "tile_ids.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ Image metalWall() {
 }  // namespace
 
 void drawPipes(Sheet& s) {
-    put(s, 178, pipe(true), SRC);
-    put(s, 179, pipe(false), SRC);
-    put(s, 216, metalWall(), SRC);
+    put(s, PIPE_UPRIGHT, pipe(true), SRC);
+    put(s, PIPE_LYING, pipe(false), SRC);
+    put(s, METAL_WALL, metalWall(), SRC);
 }
