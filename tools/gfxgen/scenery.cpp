@@ -9,49 +9,6 @@
 
 namespace {
 
-struct Shades {
-    Rgb light, mid, dark;
-};
-
-Shades shades(const char* light, const char* mid, const char* dark) { return {col(light), col(mid), col(dark)}; }
-
-// Speckles of two colours over a cell, for earth, sand and stone.
-void speckle(Image& img, int y0, int y1, Rgb a, Rgb b, int seed, int percent) {
-    for (int y = y0; y <= y1; y++)
-        for (int x = 0; x < 16; x++) {
-            if (chance(x, y, seed, percent)) img.set(x, y, a);
-            else if (chance(x, y, seed + 1, percent / 2)) img.set(x, y, b);
-        }
-}
-
-// Running bond of bricks rowH high and brickW wide; rows alternate by half a
-// brick so the cell tiles with itself both ways.
-void bricks(Image& img, int rowH, int brickW, Shades s, Rgb mortar, int seed) {
-    for (int y = 0; y < 16; y++)
-        for (int x = 0; x < 16; x++) {
-            int row = y / rowH, bx = (x + (row % 2) * brickW / 2) % brickW, by = y % rowH;
-            Rgb c = s.mid;
-            if (by == rowH - 1 || bx == brickW - 1) c = mortar;
-            else if (by == 0 || bx == 0) c = s.light;
-            else if (by == rowH - 2 || bx == brickW - 2) c = s.dark;
-            else if (chance(x, y, seed, 12)) c = s.dark;
-            img.set(x, y, c);
-        }
-}
-
-// Square blocks of size n with bevelled edges and a little wear.
-void blocks(Image& img, int n, Shades s, Rgb gap, int seed) {
-    for (int y = 0; y < 16; y++)
-        for (int x = 0; x < 16; x++) {
-            int bx = x % n, by = y % n;
-            Rgb c = chance(x, y, seed, 14) ? s.dark : s.mid;
-            if (bx == n - 1 || by == n - 1) c = gap;
-            else if (bx == 0 || by == 0) c = s.light;
-            else if (bx == n - 2 || by == n - 2) c = s.dark;
-            img.set(x, y, c);
-        }
-}
-
 // A grass cap over the top rows: a bright blade line and a ragged fringe.
 void grassTop(Image& img, int depth, int seed) {
     for (int x = 0; x < 16; x++) {
@@ -68,17 +25,6 @@ Image earth(int seed) {
     return img;
 }
 
-Image rocksIn(Image img, int seed) {
-    for (int k = 0; k < 3; k++) {
-        int cx = 3 + (int)(noise(k, 1, seed) % 10), cy = 5 + (int)(noise(k, 2, seed) % 8);
-        disc(img, cx, cy, 2.2, col("slate"));
-        img.set(cx - 1, cy - 1, col("silver"));
-        img.set(cx, cy - 1, col("silver"));
-        img.set(cx + 1, cy + 1, col("night"));
-    }
-    return img;
-}
-
 Image planks() {
     Image img = filled(col("brown"));
     for (int y = 0; y < 16; y++)
@@ -90,19 +36,6 @@ Image planks() {
         }
     for (int y : {0, 8}) vline(img, y == 0 ? 11 : 4, y, y + 7, col("umber"));
     for (int y : {3, 11}) img.set(y == 3 ? 13 : 2, y, col("ink"));
-    return img;
-}
-
-Image timber() {
-    Image img = filled(col("umber"));
-    for (int i = 0; i < 16; i++) {
-        img.set(i, i, col("tan"));
-        img.set(i, 15 - i, col("tan"));
-        img.set(i, (i + 1) % 16, col("brown"));
-        img.set(i, (16 - i) % 16, col("brown"));
-    }
-    bevel(img, 0, 0, 16, 16, col("tan"), col("ink"));
-    bevel(img, 1, 1, 14, 14, col("brown"), col("umber"));
     return img;
 }
 
@@ -938,23 +871,14 @@ void putGround(Sheet& s, const char* src) {
     grassTop(grass, 3, SOLID);
     put(s, SOLID, grass, src);
     put(s, EARTH, earth(EARTH), src);
-    put(s, ROCKY_EARTH, rocksIn(earth(ROCKY_EARTH), ROCKY_EARTH), src);
     Image ledge = earth(GRASS_LEDGE);
     grassTop(ledge, 3, GRASS_LEDGE);
     hline(ledge, 0, 15, 14, col("umber"));
     hline(ledge, 0, 15, 15, col("ink"));
     put(s, GRASS_LEDGE, ledge, src);
     put(s, PLANKS, planks(), src);
-    put(s, TIMBER, timber(), src);
     put(s, BARK, bark(false), src);
     put(s, BARK_END, bark(true), src);
-    Image snowy = earth(SNOWY_EARTH);
-    for (int x = 0; x < 16; x++) {
-        int d = 3 + (int)(noise(x, 0, SNOWY_EARTH) % 2);
-        for (int y = 0; y < d; y++) snowy.set(x, y, y == 0 ? col("white") : col("ice"));
-        snowy.set(x, d, col("pale"));
-    }
-    put(s, SNOWY_EARTH, snowy, src);
 }
 
 // Built walls and floors: brick, stone, sandstone, marble and gold.
@@ -1007,15 +931,6 @@ void putCavesAndWorks(Sheet& s, const char* src) {
         for (int y = 0; y < d; y++) rockTop.set(x, y, y == 0 ? col("pale") : col("silver"));
     }
     put(s, ROCK_TOP, rockTop, src);
-    Image crystals = rock;
-    blit(crystals, crystal(true), 0, 0);
-    put(s, ROCK_CRYSTALS, crystals, src);
-    Image blueBrick(16, 16);
-    bricks(blueBrick, 4, 8, shades("sky", "blue", "navy"), col("ink"), BLUE_BRICK);
-    put(s, BLUE_BRICK, blueBrick, src);
-    Image greenBrick(16, 16);
-    bricks(greenBrick, 8, 8, shades("lime", "green", "forest"), col("ink"), GREEN_BRICK);
-    put(s, GREEN_BRICK, greenBrick, src);
     put(s, BASALT, basalt(), src);
     Image lair(16, 16);
     bricks(lair, 4, 8, shades("pink", "violet", "plum"), col("ink"), LAIR_BRICK);

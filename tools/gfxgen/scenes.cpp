@@ -120,23 +120,24 @@ Image logo(const SceneKit& kit) {
     return out;
 }
 
+// First light behind dark ridges: it suits the lake's and the summit's dawn
+// outside and stays dim where an indoor level's wall lets it through.
 Image background() {
     Image img(320, 192);
-    gradient(img, 0, 0, 320, 192, {"dusk", "dusk", "haze", "mist", "haze"});
-    stars(img, 90, 7, "mist", 6);
-    stars(img, 70, 8, "fog", 2);
-    // a pale moon, far away
-    disc(img, 250, 38, 13, col("mist"));
-    disc(img, 246, 35, 12, col("fog"));
-    disc(img, 252, 40, 3, col("mist"));
-    disc(img, 243, 31, 2, col("mist"));
+    gradient(img, 0, 0, 320, 192, {"dusk", "dusk", "haze", "plum", "mauve", "rose"});
+    stars(img, 60, 7, "mist", 5);
+    stars(img, 40, 8, "fog", 2);
+    // the moon, fading as the day comes
+    disc(img, 250, 30, 11, col("haze"));
+    disc(img, 246, 27, 10, col("mist"));
+    disc(img, 251, 32, 2, col("haze"));
     for (int x = 0; x < 320; x++) {
         int far = ridge(x, 108, 14, 3, 7, 7, 0.5);
-        fillBelow(img, x, far, 192, col("mist"));
-        if (noise(x, 0, 3) % 4 == 0) img.set(x, far, col("fog"));
+        fillBelow(img, x, far, 192, col("haze"));
+        if (noise(x, 0, 3) % 4 == 0) img.set(x, far, col("mauve"));
         int mid = ridge(x, 138, 10, 2, 5, 9, 1.7);
-        fillBelow(img, x, mid, 192, col("haze"));
-        img.set(x, mid, col("mist"));
+        fillBelow(img, x, mid, 192, col("night"));
+        img.set(x, mid, col("haze"));
         int near = ridge(x, 162, 6, 4, 3, 11, 2.9);
         fillBelow(img, x, near, 192, col("dusk"));
     }

@@ -6,17 +6,18 @@
 #include "world/block_ids.h"
 
 // solid ground, walls and floors, one set per look
-constexpr int EARTH = 23, ROCKY_EARTH = 43, GRASS_LEDGE = 44;        // SOLID (21) is grass on earth
+constexpr int EARTH = 23, GRASS_LEDGE = 44;  // SOLID (21) is grass on earth
 constexpr int BRICK = 63, CAPPED_BRICK = 64;
 constexpr int STONE = 77, MOSSY_STONE = 78, CARVED_STONE = 79;
-constexpr int PLANKS = 92, TIMBER = 93;
+constexpr int PLANKS = 92;
 constexpr int ICE = 95, SNOWY_ICE = 96;
 constexpr int METAL_PLATE = 110, GIRDER = 111, TREAD = 112, TEAL_PLATE = 113;
 constexpr int SANDSTONE = 115, CARVED_SANDSTONE = 116;
-constexpr int ROCK = 130, ROCK_TOP = 131, ROCK_CRYSTALS = 132;
-constexpr int BLUE_BRICK = 133, GREEN_BRICK = 134, MARBLE = 135, GOLD = 136;
-constexpr int BARK = 150, BARK_END = 151, SNOWY_EARTH = 152, FROZEN_STONE = 153, ICE_BRICK = 154;
+constexpr int ROCK = 130, ROCK_TOP = 131, MARBLE = 135, GOLD = 136;
+constexpr int BARK = 150, BARK_END = 151, FROZEN_STONE = 153, ICE_BRICK = 154;
 constexpr int BASALT = 170, LAIR_BRICK = 171, PILLAR = 172;
+constexpr int WEEDY_SEA_STONE = 132, SEA_STONE = 133;                        // the deep
+constexpr int GRANITE = 43, ALPINE_TURF = 134, SNOWY_GRANITE = 152, STEPPING_STONE = 93;  // the summit
 
 // passable backdrop, drawn behind the sprites
 constexpr int BACK_BRICKS = 29, BACK_STONE = 30, BACK_CAVE = 31, BACK_PLANKS = 32;
@@ -30,6 +31,7 @@ constexpr int HEDGE_WALL = 139, HEDGE_TOP = 158, HEDGE_ARCH = 159;
 constexpr int SANDSTONE_WALL = 169, SANDSTONE_PILLAR = 173, SANDSTONE_VINES = 217;
 constexpr int ROOTS = 174;
 constexpr int PIPE_UPRIGHT = 178, PIPE_LYING = 179, METAL_WALL = 216;
+constexpr int HALL_WALL = 218, GROTTO_WALL = 219, SHAFT = 231, RUST_WALL = 232, COOLING_WALL = 233;
 constexpr int RAINBOW_WINDOW = 236, FROST_CRYSTALS = 237, VAULT_WALL = 238, ICE_WALL = 239;
 
 // in front of the sprites
