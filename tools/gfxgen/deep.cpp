@@ -33,9 +33,9 @@ Image grottoWall() {
     for (int y = 0; y < 16; y++)
         for (int x = 0; x < 16; x++) {
             double v = std::sin(x * 0.7 + y * 0.5) + std::cos(y * 0.9 - x * 0.4);
-            Rgb c = v > 1.2 ? col("deepsea") : v < -1.2 ? col("ink") : col("navy");
+            Rgb c = v > 1.2 ? col("deepsea") : v < -1.2 ? col("ink") : col("night");
             if (chance(x, y, GROTTO_WALL, 3)) c = col("teal");
-            img.set(x, y, dither(c, col("night"), 6, x, y));
+            img.set(x, y, dither(c, col("ink"), 5, x, y));
         }
     return img;
 }
