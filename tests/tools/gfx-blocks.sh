@@ -3,7 +3,9 @@
 # all key colour; every sprite frame has a key-coloured background (a cell
 # without one is drawn as an opaque square); the water surface of ids 160 and
 # 161 is one wave whose last column runs into its first, because the game
-# rotates the strip by random shifts.
+# rotates the strip by random shifts; the figure's walk moves the whole body:
+# each walk frame differs from the next above the legs (the body bobs, the
+# arms swing), not only in its feet.
 set -eu
 B="$1"
 T=$(mktemp -d)
@@ -22,6 +24,7 @@ awk -F'[,: ]+' -v sprites="$SPRITES" '
     x = $1 + 0; y = $2 + 0; key = ($0 ~ /#FF00FF/)
     id = int(y / 16) * 20 + int(x / 16)
     keyed[id] += key
+    if (id >= 1 && id <= 4) { split($0, f, " "); px[id, x % 16, y % 16] = f[3] }
     # first opaque row from the top of the water strip, per column
     if (y >= 128 && y < 144 && x < 32 && !key && !(x in crest)) crest[x] = y - 128
 }
@@ -35,6 +38,12 @@ END {
         if (!(c in crest) || crest[c] == 0) { print "FAIL: water column " c " has no see-through sky above the wave"; bad = 1; continue }
         d = crest[c] - crest[(c + 1) % 32]
         if (d > 1 || d < -1) { print "FAIL: the wave jumps " d " rows between columns " c " and " (c + 1) % 32; bad = 1 }
+    }
+    for (a = 1; a <= 4; a++) {
+        b = a % 4 + 1; upper = 0
+        for (yy = 0; yy < 13; yy++)
+            for (xx = 0; xx < 16; xx++) upper += px[a, xx, yy] != px[b, xx, yy]
+        if (upper < 24) { print "FAIL: walk frames " a " and " b " differ in only " upper " pixels above the feet"; bad = 1 }
     }
     exit bad
 }' "$T/pixels"

@@ -4,7 +4,8 @@
 # unfinished, a broken replay file is refused, and a level name is found in
 # the maps archive of the working directory, else beside the program, else
 # in the installed layout. --stats reports frames, the straight-run ratio
-# and the lowest air, also of a walk through a shallow pool.
+# and the lowest air, also of a walk through a shallow pool, and how near
+# the walk came to each extra life and bonus.
 set -eu
 B="$1"
 F="$(cd "$(dirname "$0")/../../assets/replays/fixtures" && pwd)"
@@ -28,20 +29,22 @@ expect() {
 expect 0 "result=made-it frames=264 score=2 rings-left=0" "$T/pit.bin" "$F/pit-made-it.txt"
 expect 1 'result=died message="FELL TO DEATH" frame=106 x=222 y=253' "$T/pit.bin" "$F/pit-fall.txt"
 
-# stats LINES ARGS...: runs replay --stats and checks its two lines.
+# stats LINES ARGS...: runs replay --stats and checks its three lines.
 stats() {
     want="$1"
     shift
     got="$("$B/replay" --stats "$@" 2>&1 | tr '\n' '|')" || true
     [ "$got" = "$want" ] || fail "replay --stats $*: got '$got', want '$want'"
 }
-stats "result=made-it frames=264 score=2 rings-left=0|stats frames=264 door-column=34 straight-run=0.97 lowest-air=620|" \
+stats "result=made-it frames=264 score=2 rings-left=0|stats frames=264 door-column=34 straight-run=0.97 lowest-air=620|items|" \
     "$T/pit.bin" "$F/pit-made-it.txt"
-stats 'result=died message="FELL TO DEATH" frame=106 x=222 y=253|stats frames=106 door-column=34 straight-run=0.39 lowest-air=620|' \
+stats 'result=died message="FELL TO DEATH" frame=106 x=222 y=253|stats frames=106 door-column=34 straight-run=0.39 lowest-air=620|items|' \
     "$T/pit.bin" "$F/pit-fall.txt"
 
 # Eleven cells of water at the walking row: the air drops 1 a frame in it
-# and refills 2 a frame after it, the lowest air is the one reported.
+# and refills 2 a frame after it, the lowest air is the one reported. A
+# bonus on the way is taken, one three rows up and a life two rows over the
+# water are passed by that far.
 cat > "$T/pool.txt" <<'EOF'
 map
 ......................
@@ -51,15 +54,15 @@ map
 ......................
 ......................
 ......................
-......................
-......................
+.....$................
+...............+......
 ...................[].
-.@....~~~~~~~~~~~..{}.
+.@.$..~~~~~~~~~~~..{}.
 ######################
 EOF
 "$B/levtool" build "$T/pool.txt" "$T/pool.bin"
 printf 'R 160\n' > "$T/walk.txt"
-stats "result=made-it frames=152 score=0 rings-left=0|stats frames=152 door-column=19 straight-run=1.00 lowest-air=532|" \
+stats "result=made-it frames=152 score=20 rings-left=0|stats frames=152 door-column=19 straight-run=1.00 lowest-air=532|items bonus@3,10=taken bonus@5,7=3 life@15,8=2|" \
     "$T/pool.bin" "$T/walk.txt"
 "$B/replay" --stats --trace "$T/pool.bin" "$T/walk.txt" > "$T/both.txt" || true
 [ "$(grep -c '^frame=' "$T/both.txt")" = 152 ] && grep -q '^stats frames=152 ' "$T/both.txt" ||

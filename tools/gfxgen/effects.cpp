@@ -4,6 +4,7 @@
 #include "art.h"
 #include "paint.h"
 #include "sheet.h"
+#include "tile_ids.h"
 
 namespace {
 
@@ -171,39 +172,39 @@ Image explosion(int frame) {
 }
 
 void crumbleFrames(Sheet& s) {
-    const Image base = cell(s, 22);
+    const Image base = cell(s, CRUMBLING);
     for (int f = 0; f < 4; f++) {
         Image img(16, 16);
         for (int y = 0; y < 16; y++)
             for (int x = 0; x < 16; x++) {
                 int piece = (x / 4) + (y / 4) * 4;
-                int fall = f < 2 ? 0 : (int)(noise(piece, 0, 180) % 4) + (f - 1) * 3;
+                int fall = f < 2 ? 0 : (int)(noise(piece, 0, CRUMBLE_FRAMES) % 4) + (f - 1) * 3;
                 if (f >= 1 && chance(x, y, 181 + f, f * 12)) continue;
                 if (f == 3 && chance(piece, 1, 183, 50)) continue;
                 Rgb p = base.get(x, y);
                 if (f >= 1 && (x % 4 == 0 || y % 4 == 0) && chance(x, y, 7, 50)) p = col("umber");
                 img.set(x, y + fall, p);
             }
-        put(s, 180 + f, img, SRC);
+        put(s, CRUMBLE_FRAMES + f, img, SRC);
     }
 }
 
 void breakFrames(Sheet& s) {
-    const Image base = cell(s, 40);
-    for (int f = 0; f < 4; f++) put(s, 200 + f, burst(base, 0.25 + f * 0.35, f * f * 0.8 - 1, 200, f * 8), SRC);
+    const Image base = cell(s, BREAKABLE);
+    for (int f = 0; f < 4; f++) put(s, BREAK_FRAMES + f, burst(base, 0.25 + f * 0.35, f * f * 0.8 - 1, BREAK_FRAMES, f * 8), SRC);
 }
 
 void deathFrames(Sheet& s) {
-    const Image front = cell(s, 24), side = cell(s, 65);
+    const Image front = cell(s, FIGURE_FRONT), side = cell(s, FIGURE_STAND_LEFT);
     // suicide: a flash, then the figure comes apart into sparks
-    put(s, 184, tinted(front, col("white"), 10), SRC);
+    put(s, SUICIDE_FRAMES, tinted(front, col("white"), 10), SRC);
     Image dissolve = tinted(front, col("white"), 6);
     for (int y = 0; y < 16; y++)
         for (int x = 0; x < 16; x++)
             if (chance(x, y, 185, 45)) dissolve.set(x, y, KEY);
     sparkle(dissolve, 4, 5, false);
     sparkle(dissolve, 11, 9, false);
-    put(s, 185, dissolve, SRC);
+    put(s, SUICIDE_FRAMES + 1, dissolve, SRC);
     for (int f = 0; f < 2; f++) {
         Image sparks(16, 16);
         for (int k = 0; k < 5; k++) {
@@ -211,31 +212,31 @@ void deathFrames(Sheet& s) {
             double r = 3 + f * 3;
             sparkle(sparks, (int)(8 + r * std::cos(a)), (int)(9 + r * std::sin(a)) - f * 2, f == 0);
         }
-        put(s, 186 + f, sparks, SRC);
+        put(s, SUICIDE_FRAMES + 2 + f, sparks, SRC);
     }
     // crushed: flattened to the floor
     static constexpr int heights[4] = {12, 8, 5, 3};
-    for (int f = 0; f < 4; f++) put(s, 188 + f, squashed(front, heights[f]), SRC);
+    for (int f = 0; f < 4; f++) put(s, CRUSHED_FRAMES + f, squashed(front, heights[f]), SRC);
     // drowned: sinking, turning blue, giving up bubbles
     for (int f = 0; f < 4; f++) {
         Image img = shifted(tinted(front, col("deepsea"), 3 + f * 3), 0, f * 4);
         bubble(img, 10 + f % 2, 4 - f / 2 + f * 2, 2);
         bubble(img, 5, 1 + f * 3, 1);
         if (f >= 2) bubble(img, 12, 1, 1);
-        put(s, 192 + f, img, SRC);
+        put(s, DROWNING_FRAMES + f, img, SRC);
     }
     // blown apart: pieces flung out, blackened, and smoke
     for (int f = 0; f < 4; f++) {
         Image img = burst(front, 0.3 + f * 0.4, f * 1.2, 196, 10 + f * 10);
         if (f < 2) blit(img, explosion(f + 2), 0, 0);
-        put(s, 196 + f, img, SRC);
+        put(s, BLOWN_FRAMES + f, img, SRC);
     }
     // killed: keels over backwards and lies still, then a little soul leaves
-    put(s, 204, rotated(side, 0.5, 8, 15), SRC);
+    put(s, KILLED_FRAMES, rotated(side, 0.5, 8, 15), SRC);
     Image lying = onFloor(rotated(side, -1.5708, 8, 8));
-    put(s, 205, lying, SRC);
+    put(s, KILLED_FRAMES + 1, lying, SRC);
     Image still = tinted(lying, col("slate"), 5);
-    put(s, 206, still, SRC);
+    put(s, KILLED_FRAMES + 2, still, SRC);
     Image soul = still;
     for (auto [x, y] : {std::pair{7, 2}, std::pair{8, 2}, std::pair{6, 3}, std::pair{7, 3}, std::pair{8, 3},
                         std::pair{9, 3}, std::pair{6, 4}, std::pair{7, 4}, std::pair{8, 4}, std::pair{9, 4},
@@ -243,7 +244,7 @@ void deathFrames(Sheet& s) {
         soul.set(x, y, col("white"));
     soul.set(7, 3, col("ink"));
     soul.set(9, 3, col("ink"));
-    put(s, 207, soul, SRC);
+    put(s, KILLED_FRAMES + 3, soul, SRC);
     // cut: a slash, then the two halves slide apart and fall
     for (int f = 0; f < 4; f++) {
         Image img(16, 16);
@@ -261,24 +262,24 @@ void deathFrames(Sheet& s) {
             line(img, 0, 4, 15, 12, col("pale"));
             line(img, 1, 6, 15, 13, col("white"));
         }
-        put(s, 208 + f, img, SRC);
+        put(s, CUT_FRAMES + f, img, SRC);
     }
-    for (int f = 0; f < 4; f++) put(s, 212 + f, bubbles(f), SRC);
+    for (int f = 0; f < 4; f++) put(s, BUBBLE_FRAMES + f, bubbles(f), SRC);
 }
 
 }  // namespace
 
 void drawEffects(Sheet& s) {
     // the bump block jumps up and flashes
-    const Image bump = cell(s, 20);
-    put(s, 80, shifted(lighter(bump), 0, -2), SRC);
-    put(s, 100, shifted(lighter(bump), 0, -4), SRC);
-    put(s, 120, shifted(bump, 0, -2), SRC);
+    const Image bump = cell(s, BUMP);
+    put(s, BUMP_UP, shifted(lighter(bump), 0, -2), SRC);
+    put(s, BUMP_TOP, shifted(lighter(bump), 0, -4), SRC);
+    put(s, BUMP_DOWN, shifted(bump, 0, -2), SRC);
     crumbleFrames(s);
     breakFrames(s);
     // the mine's lamp blinks: red, a yellow flash that lights its rim, then dark
-    Image mine = cell(s, 220);
-    put(s, 140, mine, SRC);
+    Image mine = cell(s, MINE_FIRST_IMAGE);
+    put(s, SEA_MINE, mine, SRC);
     Image m1 = mine, m2 = mine;
     recolour(m1, col("cream"), col("white"));
     recolour(m1, col("red"), col("yellow"));
@@ -287,8 +288,8 @@ void drawEffects(Sheet& s) {
     recolour(m2, col("red"), col("night"));
     recolour(m2, col("wine"), col("ink"));
     recolour(m2, col("cream"), col("slate"));
-    put(s, 221, m1, SRC);
-    put(s, 222, m2, SRC);
+    put(s, MINE_FIRST_IMAGE + 1, m1, SRC);
+    put(s, MINE_FIRST_IMAGE + 2, m2, SRC);
     deathFrames(s);
-    for (int f = 0; f < 8; f++) put(s, 223 + f, explosion(f), SRC);
+    for (int f = 0; f < EXPLOSION_LENGTH; f++) put(s, EXPLOSION_FRAMES + f, explosion(f), SRC);
 }

@@ -2,6 +2,7 @@
 // the arches cut through them. Dark leaves, so a hedge never reads as ground.
 #include "paint.h"
 #include "sheet.h"
+#include "tile_ids.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ Image hedgeArch() {
 }  // namespace
 
 void drawHedges(Sheet& s) {
-    put(s, 139, hedgeWall(), SRC);
-    put(s, 158, hedgeTop(), SRC);
-    put(s, 159, hedgeArch(), SRC);
+    put(s, HEDGE_WALL, hedgeWall(), SRC);
+    put(s, HEDGE_TOP, hedgeTop(), SRC);
+    put(s, HEDGE_ARCH, hedgeArch(), SRC);
 }

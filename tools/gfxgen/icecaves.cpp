@@ -2,6 +2,7 @@
 // cluster of frost crystals grown on it.
 #include "paint.h"
 #include "sheet.h"
+#include "tile_ids.h"
 
 namespace {
 
@@ -33,6 +34,6 @@ Image frostCrystals() {
 
 void drawIceCaves(Sheet& s) {
     const char* src = "the ice caves";
-    put(s, 239, iceWall(), src);
-    put(s, 237, frostCrystals(), src);
+    put(s, ICE_WALL, iceWall(), src);
+    put(s, FROST_CRYSTALS, frostCrystals(), src);
 }

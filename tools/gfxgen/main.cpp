@@ -10,6 +10,7 @@
 #include "icon.h"
 #include "scenes.h"
 #include "sheet.h"
+#include "tile_ids.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -94,12 +95,12 @@ int mockup(const std::string& blocksPath, const std::string& backPath, const std
         "DDDDDDvvvvDDDDDDDDDD"};
     auto idOf = [](char c) {
         switch (c) {
-            case 'G': return 21; case 'D': return 23; case 'S': return 77; case 'q': return 63;
-            case 'T': return 64; case 'w': return 160; case 'v': return 85; case 'r': return 41;
-            case 'a': return 127; case 'b': return 129; case 'c': return 72; case 'd': return 72;
-            case 'E': return 38; case 'F': return 39; case 'H': return 59; case '^': return 105;
-            case 'o': return 220; case '%': return 20; case 's': return 25; case 'C': return 74;
-            case ',': return 81; case ';': return 97; default: return 0;
+            case 'G': return SOLID; case 'D': return EARTH; case 'S': return STONE; case 'q': return BRICK;
+            case 'T': return CAPPED_BRICK; case 'w': return WATER_LEFT; case 'v': return WATER; case 'r': return RING;
+            case 'a': return CANOPY; case 'b': return CANOPY + 2; case 'c': return TRUNK; case 'd': return TRUNK;
+            case 'E': return DOOR_CLOSED_TL; case 'F': return DOOR_CLOSED_TR; case 'H': return DOOR_CLOSED_BR;
+            case '^': return SPIKES; case 'o': return MINE_FIRST_IMAGE; case '%': return BUMP; case 's': return PUSH_BLOCK;
+            case 'C': return CLOUD_LEFT; case ',': return GRASS_TIPS; case ';': return TALL_GRASS; default: return EMPTY;
         }
     };
     Image screen(320, 240, Rgb{0, 0, 0});
@@ -110,31 +111,31 @@ int mockup(const std::string& blocksPath, const std::string& backPath, const std
     for (int r = 0; r < 12; r++)
         for (int c = 0; c < 20; c++) {
             char ch = map[r][c];
-            if (ch == 'w') draw(160 + c % 2, c * 16, r * 16);
-            else if (ch == 'G' && c >= 18 && r == 8) draw(58, c * 16, r * 16);
+            if (ch == 'w') draw(WATER_LEFT + c % 2, c * 16, r * 16);
+            else if (ch == 'G' && c >= 18 && r == 8) draw(DOOR_CLOSED_BL, c * 16, r * 16);
             else if (ch != ',' && ch != ';' && idOf(ch)) draw(idOf(ch), c * 16, r * 16);
         }
-    draw(65, 3 * 16, 9 * 16);
-    draw(9, 8 * 16, 9 * 16);
-    draw(121, 13 * 16, 3 * 16);
-    draw(13, 15 * 16, 9 * 16);
-    draw(33, 7 * 16, 6 * 16);
-    draw(53, 7 * 16 + 4, 11 * 16);
-    draw(66, 9 * 16, 6 * 16);
-    draw(41, 12 * 16, 7 * 16);
-    draw(41, 14 * 16, 7 * 16);
-    draw(17, 1 * 16, 9 * 16);
+    draw(FIGURE_STAND_LEFT, 3 * 16, 9 * 16);
+    draw(MASKY_MARKER, 8 * 16, 9 * 16);
+    draw(SKULL_RIGHT, 13 * 16, 3 * 16);
+    draw(BEETLE_MARKER, 15 * 16, 9 * 16);
+    draw(WINGEDEYE_MARKER, 7 * 16, 6 * 16);
+    draw(ACIDFISH_MARKER, 7 * 16 + 4, 11 * 16);
+    draw(PLATFORM, 9 * 16, 6 * 16);
+    draw(RING, 12 * 16, 7 * 16);
+    draw(RING, 14 * 16, 7 * 16);
+    draw(FLAG_DOWN, 1 * 16, 9 * 16);
     for (int r = 0; r < 12; r++)
         for (int c = 0; c < 20; c++)
             if (map[r][c] == ',' || map[r][c] == ';') draw(idOf(map[r][c]), c * 16, r * 16);
-    draw(24, 16, 216);
+    draw(FIGURE_FRONT, 16, 216);
     drawText(screen, big, 16, "X", 40, 216);
     drawText(screen, big, 16, "06", 64, 216);
-    draw(42, 104, 216);
+    draw(SCORE_ICON, 104, 216);
     drawText(screen, big, 16, "0120", 124, 216);
-    draw(41, 196, 216);
+    draw(RING, 196, 216);
     drawText(screen, big, 16, "05", 216, 216);
-    draw(17, 256, 216);
+    draw(FLAG_DOWN, 256, 216);
     drawText(screen, big, 16, "01", 276, 216);
     fillRect(screen, 64, 198, 180, 5, Rgb{218, 50, 46});
     fillRect(screen, 244, 198, 68, 5, Rgb{124, 26, 42});

@@ -1,6 +1,7 @@
 // Small drawing helpers shared by the program-drawn tiles and scenes. All
 // randomness is a hash of position and seed, so every build draws the same.
 #pragma once
+#include "art.h"
 #include "canvas.h"
 
 #include <algorithm>
@@ -51,4 +52,47 @@ inline void line(Image& img, int x0, int y0, int x1, int y1, Rgb c) {
     int n = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
     for (int i = 0; i <= n; i++)
         img.set(x0 + (n ? (x1 - x0) * i / n : 0), y0 + (n ? (y1 - y0) * i / n : 0), c);
+}
+
+struct Shades {
+    Rgb light, mid, dark;
+};
+
+inline Shades shades(const char* light, const char* mid, const char* dark) { return {col(light), col(mid), col(dark)}; }
+
+// Speckles of two colours over a cell, for earth, sand and stone.
+inline void speckle(Image& img, int y0, int y1, Rgb a, Rgb b, int seed, int percent) {
+    for (int y = y0; y <= y1; y++)
+        for (int x = 0; x < 16; x++) {
+            if (chance(x, y, seed, percent)) img.set(x, y, a);
+            else if (chance(x, y, seed + 1, percent / 2)) img.set(x, y, b);
+        }
+}
+
+// Running bond of bricks rowH high and brickW wide; rows alternate by half a
+// brick so the cell tiles with itself both ways.
+inline void bricks(Image& img, int rowH, int brickW, Shades s, Rgb mortar, int seed) {
+    for (int y = 0; y < 16; y++)
+        for (int x = 0; x < 16; x++) {
+            int row = y / rowH, bx = (x + (row % 2) * brickW / 2) % brickW, by = y % rowH;
+            Rgb c = s.mid;
+            if (by == rowH - 1 || bx == brickW - 1) c = mortar;
+            else if (by == 0 || bx == 0) c = s.light;
+            else if (by == rowH - 2 || bx == brickW - 2) c = s.dark;
+            else if (chance(x, y, seed, 12)) c = s.dark;
+            img.set(x, y, c);
+        }
+}
+
+// Square blocks of size n with bevelled edges and a little wear.
+inline void blocks(Image& img, int n, Shades s, Rgb gap, int seed) {
+    for (int y = 0; y < 16; y++)
+        for (int x = 0; x < 16; x++) {
+            int bx = x % n, by = y % n;
+            Rgb c = chance(x, y, seed, 14) ? s.dark : s.mid;
+            if (bx == n - 1 || by == n - 1) c = gap;
+            else if (bx == 0 || by == 0) c = s.light;
+            else if (bx == n - 2 || by == n - 2) c = s.dark;
+            img.set(x, y, c);
+        }
 }

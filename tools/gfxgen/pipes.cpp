@@ -2,6 +2,7 @@
 // riveted metal wall behind them, dim steel so they never pass for girders.
 #include "paint.h"
 #include "sheet.h"
+#include "tile_ids.h"
 
 namespace {
 
@@ -25,23 +26,24 @@ Image pipe(bool upright) {
     return img;
 }
 
+// Dark, so white spikes and skulls stand out in front of it.
 Image metalWall() {
-    Image img = filled(col("haze"));
-    hline(img, 0, 15, 0, col("mist"));
-    vline(img, 0, 0, 15, col("mist"));
-    hline(img, 0, 15, 15, col("dusk"));
-    vline(img, 15, 0, 15, col("dusk"));
+    Image img = filled(col("dusk"));
+    hline(img, 0, 15, 0, col("haze"));
+    vline(img, 0, 0, 15, col("haze"));
+    hline(img, 0, 15, 15, col("ink"));
+    vline(img, 15, 0, 15, col("ink"));
     for (int p : {3, 12})
-        for (int q : {3, 12}) img.set(p, q, col("fog"));
+        for (int q : {3, 12}) img.set(p, q, col("mist"));
     for (int y = 5; y < 11; y++)
-        if (y % 2) hline(img, 5, 10, y, col("dusk"));
+        if (y % 2) hline(img, 5, 10, y, col("night"));
     return img;
 }
 
 }  // namespace
 
 void drawPipes(Sheet& s) {
-    put(s, 178, pipe(true), SRC);
-    put(s, 179, pipe(false), SRC);
-    put(s, 216, metalWall(), SRC);
+    put(s, PIPE_UPRIGHT, pipe(true), SRC);
+    put(s, PIPE_LYING, pipe(false), SRC);
+    put(s, METAL_WALL, metalWall(), SRC);
 }

@@ -1,6 +1,7 @@
 // The woods' backdrop below the trees: roots reaching down into dark soil.
 #include "paint.h"
 #include "sheet.h"
+#include "tile_ids.h"
 
 namespace {
 
@@ -25,4 +26,4 @@ Image roots() {
 
 }  // namespace
 
-void drawRoots(Sheet& s) { put(s, 174, roots(), SRC); }
+void drawRoots(Sheet& s) { put(s, ROOTS, roots(), SRC); }

@@ -5,51 +5,9 @@
 #include "art.h"
 #include "paint.h"
 #include "sheet.h"
+#include "tile_ids.h"
 
 namespace {
-
-struct Shades {
-    Rgb light, mid, dark;
-};
-
-Shades shades(const char* light, const char* mid, const char* dark) { return {col(light), col(mid), col(dark)}; }
-
-// Speckles of two colours over a cell, for earth, sand and stone.
-void speckle(Image& img, int y0, int y1, Rgb a, Rgb b, int seed, int percent) {
-    for (int y = y0; y <= y1; y++)
-        for (int x = 0; x < 16; x++) {
-            if (chance(x, y, seed, percent)) img.set(x, y, a);
-            else if (chance(x, y, seed + 1, percent / 2)) img.set(x, y, b);
-        }
-}
-
-// Running bond of bricks rowH high and brickW wide; rows alternate by half a
-// brick so the cell tiles with itself both ways.
-void bricks(Image& img, int rowH, int brickW, Shades s, Rgb mortar, int seed) {
-    for (int y = 0; y < 16; y++)
-        for (int x = 0; x < 16; x++) {
-            int row = y / rowH, bx = (x + (row % 2) * brickW / 2) % brickW, by = y % rowH;
-            Rgb c = s.mid;
-            if (by == rowH - 1 || bx == brickW - 1) c = mortar;
-            else if (by == 0 || bx == 0) c = s.light;
-            else if (by == rowH - 2 || bx == brickW - 2) c = s.dark;
-            else if (chance(x, y, seed, 12)) c = s.dark;
-            img.set(x, y, c);
-        }
-}
-
-// Square blocks of size n with bevelled edges and a little wear.
-void blocks(Image& img, int n, Shades s, Rgb gap, int seed) {
-    for (int y = 0; y < 16; y++)
-        for (int x = 0; x < 16; x++) {
-            int bx = x % n, by = y % n;
-            Rgb c = chance(x, y, seed, 14) ? s.dark : s.mid;
-            if (bx == n - 1 || by == n - 1) c = gap;
-            else if (bx == 0 || by == 0) c = s.light;
-            else if (bx == n - 2 || by == n - 2) c = s.dark;
-            img.set(x, y, c);
-        }
-}
 
 // A grass cap over the top rows: a bright blade line and a ragged fringe.
 void grassTop(Image& img, int depth, int seed) {
@@ -67,17 +25,6 @@ Image earth(int seed) {
     return img;
 }
 
-Image rocksIn(Image img, int seed) {
-    for (int k = 0; k < 3; k++) {
-        int cx = 3 + (int)(noise(k, 1, seed) % 10), cy = 5 + (int)(noise(k, 2, seed) % 8);
-        disc(img, cx, cy, 2.2, col("slate"));
-        img.set(cx - 1, cy - 1, col("silver"));
-        img.set(cx, cy - 1, col("silver"));
-        img.set(cx + 1, cy + 1, col("night"));
-    }
-    return img;
-}
-
 Image planks() {
     Image img = filled(col("brown"));
     for (int y = 0; y < 16; y++)
@@ -89,19 +36,6 @@ Image planks() {
         }
     for (int y : {0, 8}) vline(img, y == 0 ? 11 : 4, y, y + 7, col("umber"));
     for (int y : {3, 11}) img.set(y == 3 ? 13 : 2, y, col("ink"));
-    return img;
-}
-
-Image timber() {
-    Image img = filled(col("umber"));
-    for (int i = 0; i < 16; i++) {
-        img.set(i, i, col("tan"));
-        img.set(i, 15 - i, col("tan"));
-        img.set(i, (i + 1) % 16, col("brown"));
-        img.set(i, (16 - i) % 16, col("brown"));
-    }
-    bevel(img, 0, 0, 16, 16, col("tan"), col("ink"));
-    bevel(img, 1, 1, 14, 14, col("brown"), col("umber"));
     return img;
 }
 
@@ -931,186 +865,155 @@ void putDoor(Sheet& s, bool open, const int ids[4]) {
     for (int k = 0; k < 4; k++) put(s, ids[k], crop(d, k % 2 * 16, k / 2 * 16, 16, 16), "the door drawing");
 }
 
-}  // namespace
+// The ground of the outdoor looks: grass, earth, rock, wood and snow.
+void putGround(Sheet& s, const char* src) {
+    Image grass = earth(SOLID);
+    grassTop(grass, 3, SOLID);
+    put(s, SOLID, grass, src);
+    put(s, EARTH, earth(EARTH), src);
+    Image ledge = earth(GRASS_LEDGE);
+    grassTop(ledge, 3, GRASS_LEDGE);
+    hline(ledge, 0, 15, 14, col("umber"));
+    hline(ledge, 0, 15, 15, col("ink"));
+    put(s, GRASS_LEDGE, ledge, src);
+    put(s, PLANKS, planks(), src);
+    put(s, BARK, bark(false), src);
+    put(s, BARK_END, bark(true), src);
+}
 
-void drawScenery(Sheet& s) {
-    const char* src = "the scenery drawing";
-    put(s, 0, Image(16, 16), src);
-
-    // ground
-    Image grass = earth(21);
-    grassTop(grass, 3, 21);
-    put(s, 21, grass, src);
-    put(s, 23, earth(23), src);
-    put(s, 43, rocksIn(earth(43), 43), src);
-    Image ledge = earth(44);
-    grassTop(ledge, 3, 44);
-    for (int x = 0; x < 16; x++) {
-        ledge.set(x, 14, col("umber"));
-        ledge.set(x, 15, col("ink"));
-    }
-    put(s, 44, ledge, src);
-    // brick
+// Built walls and floors: brick, stone, sandstone, marble and gold.
+void putMasonry(Sheet& s, const char* src) {
     Image brick(16, 16);
-    bricks(brick, 4, 8, shades("orange", "red", "wine"), col("umber"), 63);
-    put(s, 63, brick, src);
+    bricks(brick, 4, 8, shades("orange", "red", "wine"), col("umber"), BRICK);
+    put(s, BRICK, brick, src);
     Image capped = brick;
     fillRect(capped, 0, 0, 16, 5, col("silver"));
     hline(capped, 0, 15, 0, col("white"));
     hline(capped, 0, 15, 4, col("slate"));
     hline(capped, 0, 15, 5, col("ink"));
-    put(s, 64, capped, src);
-    // stone
+    put(s, CAPPED_BRICK, capped, src);
     Image stone(16, 16);
-    blocks(stone, 8, shades("pale", "silver", "slate"), col("night"), 77);
-    put(s, 77, stone, src);
+    blocks(stone, 8, shades("pale", "silver", "slate"), col("night"), STONE);
+    put(s, STONE, stone, src);
     Image mossy = stone;
     for (int x = 0; x < 16; x++) {
-        int d = 1 + (int)(noise(x, 0, 78) % 4);
+        int d = 1 + (int)(noise(x, 0, MOSSY_STONE) % 4);
         for (int y = 0; y < d; y++) mossy.set(x, y, y == 0 ? col("lime") : col("green"));
     }
-    put(s, 78, mossy, src);
-    put(s, 79, carved(shades("pale", "silver", "slate"), col("night"), 79, false), src);
-    // wood
-    put(s, 92, planks(), src);
-    put(s, 93, timber(), src);
-    // ice
-    put(s, 95, ice(false), src);
-    put(s, 96, ice(true), src);
-    // metal
-    put(s, 110, metalPlate(), src);
-    put(s, 111, girder(), src);
-    put(s, 112, tread(), src);
-    put(s, 113, teal(), src);
-    // sandstone
+    put(s, MOSSY_STONE, mossy, src);
+    put(s, CARVED_STONE, carved(shades("pale", "silver", "slate"), col("night"), CARVED_STONE, false), src);
     Image sand(16, 16);
-    bricks(sand, 8, 16, shades("cream", "tan", "brown"), col("umber"), 115);
-    put(s, 115, sand, src);
-    put(s, 116, carved(shades("cream", "tan", "brown"), col("umber"), 116, true), src);
-    // cave, dungeon, ruins, marble, gold
+    bricks(sand, 8, 16, shades("cream", "tan", "brown"), col("umber"), SANDSTONE);
+    put(s, SANDSTONE, sand, src);
+    put(s, CARVED_SANDSTONE, carved(shades("cream", "tan", "brown"), col("umber"), CARVED_SANDSTONE, true), src);
+    put(s, MARBLE, marble(), src);
+    put(s, GOLD, goldBlock(), src);
+}
+
+// Caves, ice, the works' metal, the volcano and the dark castle.
+void putCavesAndWorks(Sheet& s, const char* src) {
+    put(s, ICE, ice(false), src);
+    put(s, SNOWY_ICE, ice(true), src);
+    put(s, FROZEN_STONE, frozenStone(), src);
+    Image iceBrick(16, 16);
+    bricks(iceBrick, 8, 8, shades("white", "ice", "sky"), col("blue"), ICE_BRICK);
+    put(s, ICE_BRICK, iceBrick, src);
+    put(s, METAL_PLATE, metalPlate(), src);
+    put(s, GIRDER, girder(), src);
+    put(s, TREAD, tread(), src);
+    put(s, TEAL_PLATE, teal(), src);
     Image rock = filled(col("slate"));
-    speckle(rock, 0, 15, col("night"), col("silver"), 130, 16);
-    put(s, 130, rock, src);
+    speckle(rock, 0, 15, col("night"), col("silver"), ROCK, 16);
+    put(s, ROCK, rock, src);
     Image rockTop = rock;
     for (int x = 0; x < 16; x++) {
-        int d = 2 + (int)(noise(x, 0, 131) % 2);
+        int d = 2 + (int)(noise(x, 0, ROCK_TOP) % 2);
         for (int y = 0; y < d; y++) rockTop.set(x, y, y == 0 ? col("pale") : col("silver"));
     }
-    put(s, 131, rockTop, src);
-    Image crystals = rock;
-    blit(crystals, crystal(true), 0, 0);
-    put(s, 132, crystals, src);
-    Image blueBrick(16, 16);
-    bricks(blueBrick, 4, 8, shades("sky", "blue", "navy"), col("ink"), 133);
-    put(s, 133, blueBrick, src);
-    Image greenBrick(16, 16);
-    bricks(greenBrick, 8, 8, shades("lime", "green", "forest"), col("ink"), 134);
-    put(s, 134, greenBrick, src);
-    put(s, 135, marble(), src);
-    put(s, 136, goldBlock(), src);
-    // wood and snow
-    put(s, 150, bark(false), src);
-    put(s, 151, bark(true), src);
-    Image snowy = earth(152);
-    for (int x = 0; x < 16; x++) {
-        int d = 3 + (int)(noise(x, 0, 152) % 2);
-        for (int y = 0; y < d; y++) snowy.set(x, y, y == 0 ? col("white") : col("ice"));
-        snowy.set(x, d, col("pale"));
-    }
-    put(s, 152, snowy, src);
-    put(s, 153, frozenStone(), src);
-    Image iceBrick(16, 16);
-    bricks(iceBrick, 8, 8, shades("white", "ice", "sky"), col("blue"), 154);
-    put(s, 154, iceBrick, src);
-    // volcano and the dark castle
-    put(s, 170, basalt(), src);
+    put(s, ROCK_TOP, rockTop, src);
+    put(s, BASALT, basalt(), src);
     Image lair(16, 16);
-    bricks(lair, 4, 8, shades("pink", "violet", "plum"), col("ink"), 171);
-    put(s, 171, lair, src);
-    put(s, 172, pillar(), src);
+    bricks(lair, 4, 8, shades("pink", "violet", "plum"), col("ink"), LAIR_BRICK);
+    put(s, LAIR_BRICK, lair, src);
+    put(s, PILLAR, pillar(), src);
+}
 
-    // passable backdrop, layer 0
-    put(s, 29, backdropBricks(29), src);
-    put(s, 30, backdropStone(), src);
-    put(s, 31, backdropCave(), src);
-    put(s, 32, backdropPlanks(), src);
-    put(s, 45, window(), src);
-    put(s, 46, backdropPillar(), src);
-    put(s, 49, flowers(49), src);
-    put(s, 50, mushrooms(), src);
-    put(s, 51, signpost(), src);
-    put(s, 52, pebbles(), src);
-    put(s, 60, chain(false), src);
-    put(s, 61, banner(), src);
-    put(s, 62, flowers(62), src);
-    put(s, 70, vent(), src);
-    put(s, 71, vinesOnWall(), src);
-    put(s, 72, treeTrunkBack(), src);
-    put(s, 73, leavesBack(73), src);
-    put(s, 74, cloud(true), src);
-    put(s, 75, cloud(false), src);
-    put(s, 76, fence(false), src);
-    put(s, 90, crystal(false), src);
-    put(s, 91, crystal(true), src);
+struct Drawn {
+    int id;
+    Image img;
+};
 
-    // in front of the sprites, layer 1
-    put(s, 81, grassTips(81), src);
-    put(s, 82, grassTips(82), src);
-    put(s, 83, grassTips(83), src);
-    put(s, 84, grassTips(84), src);
-    put(s, 94, bush(), src);
-    put(s, 97, tallGrass(97), src);
-    put(s, 98, tallGrass(98), src);
-    put(s, 99, tallGrass(99), src);
-    put(s, 101, vines(101, true), src);
-    put(s, 102, vines(102, true), src);
-    put(s, 103, vines(103, false), src);
-    put(s, 104, hangingMoss(104), src);
-    put(s, 106, bars(false, false), src);
-    put(s, 107, bars(true, false), src);
-    put(s, 108, bars(false, true), src);
-    put(s, 109, crossBars(), src);
-    put(s, 114, fence(true), src);
-    put(s, 117, reeds(117), src);
-    put(s, 118, reeds(118), src);
-    put(s, 119, tallGrass(119), src);
-    put(s, 127, canopy(0), src);
-    put(s, 128, canopy(1), src);
-    put(s, 129, canopy(2), src);
-    put(s, 147, snowDrift(0), src);
-    put(s, 148, snowDrift(1), src);
-    put(s, 149, snowDrift(2), src);
-    put(s, 155, cobweb(false), src);
-    put(s, 156, cobweb(true), src);
-    put(s, 157, hangingWeb(), src);
-    put(s, 167, hangingMoss(167), src);
-    put(s, 168, vines(168, true), src);
-    put(s, 175, chain(true), src);
-    put(s, 176, rope(), src);
-    put(s, 177, rail(), src);
+// The passable backdrop, behind the sprites.
+void putBackdrop(Sheet& s, const char* src) {
+    const Drawn pieces[] = {
+        {BACK_BRICKS, backdropBricks(BACK_BRICKS)}, {BACK_STONE, backdropStone()}, {BACK_CAVE, backdropCave()},
+        {BACK_PLANKS, backdropPlanks()}, {WINDOW, window()}, {BACK_PILLAR, backdropPillar()},
+        {FLOWERS, flowers(FLOWERS)}, {MUSHROOMS, mushrooms()}, {SIGNPOST, signpost()}, {PEBBLES, pebbles()},
+        {CHAIN, chain(false)}, {BANNER, banner()}, {FLOWERS_2, flowers(FLOWERS_2)}, {VENT, vent()},
+        {VINES_ON_WALL, vinesOnWall()}, {TRUNK, treeTrunkBack()}, {LEAVES, leavesBack(LEAVES)},
+        {CLOUD_LEFT, cloud(true)}, {CLOUD_RIGHT, cloud(false)}, {FENCE, fence(false)},
+        {CRYSTAL, crystal(false)}, {CRYSTAL_LIT, crystal(true)}};
+    for (const Drawn& d : pieces) put(s, d.id, d.img, src);
+}
 
-    // water
-    put(s, 85, water(8), src);
+// Foliage, bars and webs in front of the sprites.
+void putFront(Sheet& s, const char* src) {
+    const Drawn pieces[] = {
+        {BUSH, bush()}, {VINES, vines(VINES, true)}, {VINES_2, vines(VINES_2, true)},
+        {VINES_BARE, vines(VINES_BARE, false)}, {HANGING_MOSS, hangingMoss(HANGING_MOSS)},
+        {BARS, bars(false, false)}, {BARS_TOP, bars(true, false)}, {BARS_BOTTOM, bars(false, true)},
+        {CROSS_BARS, crossBars()}, {FENCE_FRONT, fence(true)}, {REEDS, reeds(REEDS)}, {REEDS_2, reeds(REEDS_2)},
+        {TALL_GRASS_4, tallGrass(TALL_GRASS_4)}, {COBWEB_LEFT, cobweb(false)}, {COBWEB_RIGHT, cobweb(true)},
+        {HANGING_WEB, hangingWeb()}, {HANGING_MOSS_2, hangingMoss(HANGING_MOSS_2)},
+        {VINES_3, vines(VINES_3, true)}, {CHAIN_FRONT, chain(true)}, {ROPE, rope()}, {RAIL, rail()}};
+    for (const Drawn& d : pieces) put(s, d.id, d.img, src);
+    for (int k = 0; k < 4; k++) put(s, GRASS_TIPS + k, grassTips(GRASS_TIPS + k), src);
+    for (int k = 0; k < 3; k++) {
+        put(s, TALL_GRASS + k, tallGrass(TALL_GRASS + k), src);
+        put(s, CANOPY + k, canopy(k), src);
+        put(s, SNOW_DRIFT + k, snowDrift(k), src);
+    }
+}
+
+void putWater(Sheet& s, const char* src) {
+    put(s, WATER, water(8), src);
     Image surface = waterSurface();
-    put(s, 160, crop(surface, 0, 0, 16, 16), src);
-    put(s, 161, crop(surface, 16, 0, 16, 16), src);
-    put(s, 145, waterWith(0), src);
-    put(s, 146, waterWith(1), src);
-    for (int k = 0; k < 5; k++) put(s, 162 + k, waterWith(2 + k), src);
+    put(s, WATER_LEFT, crop(surface, 0, 0, 16, 16), src);
+    put(s, WATER_RIGHT, crop(surface, 16, 0, 16, 16), src);
+    put(s, DEEP_WATER_FIRST, waterWith(0), src);
+    put(s, DEEP_WATER_LAST, waterWith(1), src);
+    for (int k = 0; k < 5; k++) put(s, WATER_WITH + k, waterWith(2 + k), src);
+}
 
-    // the level's furniture
-    put(s, 20, bumpBlock(), src);
-    put(s, 22, crumbly(), src);
-    put(s, 25, crate(), src);
-    put(s, 40, breakable(), src);
-    put(s, 66, platform(), src);
-    static constexpr int openDoor[4] = {27, 28, 47, 48}, closedDoor[4] = {38, 39, 58, 59};
+// What the figure works with: blocks, the lift, doors, gates and traps.
+void putFurniture(Sheet& s, const char* src) {
+    put(s, BUMP, bumpBlock(), src);
+    put(s, CRUMBLING, crumbly(), src);
+    put(s, PUSH_BLOCK, crate(), src);
+    put(s, BREAKABLE, breakable(), src);
+    put(s, PLATFORM, platform(), src);
+    static constexpr int openDoor[4] = {DOOR_OPEN_TL, DOOR_OPEN_TR, DOOR_OPEN_BL, DOOR_OPEN_BR};
+    static constexpr int closedDoor[4] = {DOOR_CLOSED_TL, DOOR_CLOSED_TR, DOOR_CLOSED_BL, DOOR_CLOSED_BR};
     putDoor(s, true, openDoor);
     putDoor(s, false, closedDoor);
-    put(s, 88, gate(3), src);
-    put(s, 89, gate(9), src);
-    put(s, 69, gate(14), src);
-    put(s, 86, pebbles(), src);  // the hidden trap passes for harmless pebbles
-    put(s, 87, spikes(6), src);
-    put(s, 105, spikes(12), src);
+    put(s, ONE_WAY, gate(3), src);
+    put(s, ONE_WAY_OPEN, gate(9), src);
+    put(s, ONE_WAY_SHUT, gate(14), src);
+    put(s, HIDDEN_TRAP, pebbles(), src);  // the hidden trap passes for harmless pebbles
+    put(s, TRAP, spikes(6), src);
+    put(s, SPIKES, spikes(12), src);
+}
+
+}  // namespace
+
+void drawScenery(Sheet& s) {
+    const char* src = "the scenery drawing";
+    put(s, EMPTY, Image(16, 16), src);
+    putGround(s, src);
+    putMasonry(s, src);
+    putCavesAndWorks(s, src);
+    putBackdrop(s, src);
+    putFront(s, src);
+    putWater(s, src);
+    putFurniture(s, src);
 }

@@ -5,6 +5,7 @@
 
 #include "fonts.h"
 #include "paint.h"
+#include "tile_ids.h"
 
 #include <initializer_list>
 #include <vector>
@@ -109,7 +110,7 @@ std::pair<int, int> drawnRows(const Image& img) {
 Image logo(const SceneKit& kit) {
     Image word = lettering(kit, "GLIMB", 3, {"ice", "sky", "blue", "navy"}, "night", 4);
     Image three = lettering(kit, "3", 3, {"cream", "yellow", "orange", "red"}, "wine", 4);
-    Image figure = scaled(block(kit, 68), 2);
+    Image figure = scaled(block(kit, FIGURE_STAND_RIGHT), 2);
     auto [figTop, figBottom] = drawnRows(figure);
     int threeTop = drawnRows(three).first, lift = figBottom - figTop + 1 - threeTop;
     Image out(word.w + three.w + 4, three.h + lift);
@@ -119,23 +120,24 @@ Image logo(const SceneKit& kit) {
     return out;
 }
 
+// First light behind dark ridges: it suits the lake's and the summit's dawn
+// outside and stays dim where an indoor level's wall lets it through.
 Image background() {
     Image img(320, 192);
-    gradient(img, 0, 0, 320, 192, {"dusk", "dusk", "haze", "mist", "haze"});
-    stars(img, 90, 7, "mist", 6);
-    stars(img, 70, 8, "fog", 2);
-    // a pale moon, far away
-    disc(img, 250, 38, 13, col("mist"));
-    disc(img, 246, 35, 12, col("fog"));
-    disc(img, 252, 40, 3, col("mist"));
-    disc(img, 243, 31, 2, col("mist"));
+    gradient(img, 0, 0, 320, 192, {"dusk", "dusk", "haze", "plum", "mauve", "rose"});
+    stars(img, 60, 7, "mist", 5);
+    stars(img, 40, 8, "fog", 2);
+    // the moon, fading as the day comes
+    disc(img, 250, 30, 11, col("haze"));
+    disc(img, 246, 27, 10, col("mist"));
+    disc(img, 251, 32, 2, col("haze"));
     for (int x = 0; x < 320; x++) {
         int far = ridge(x, 108, 14, 3, 7, 7, 0.5);
-        fillBelow(img, x, far, 192, col("mist"));
-        if (noise(x, 0, 3) % 4 == 0) img.set(x, far, col("fog"));
+        fillBelow(img, x, far, 192, col("haze"));
+        if (noise(x, 0, 3) % 4 == 0) img.set(x, far, col("mauve"));
         int mid = ridge(x, 138, 10, 2, 5, 9, 1.7);
-        fillBelow(img, x, mid, 192, col("haze"));
-        img.set(x, mid, col("mist"));
+        fillBelow(img, x, mid, 192, col("night"));
+        img.set(x, mid, col("haze"));
         int near = ridge(x, 162, 6, 4, 3, 11, 2.9);
         fillBelow(img, x, near, 192, col("dusk"));
     }
@@ -299,9 +301,9 @@ void cage(Image& img, int x, int y, int w, int h, bool open) {
 
 // The two of them side by side at scale k, feet on row bottom, a heart above.
 void couple(Image& img, const SceneKit& kit, int k, int x, int bottom, int heartScale) {
-    putBlock(img, kit, 65, k, x, bottom - 16 * k);
+    putBlock(img, kit, FIGURE_STAND_LEFT, k, x, bottom - 16 * k);
     putArt(img, kit, "companion", k, x + 14 * k, bottom - 16 * k);
-    putBlock(img, kit, 26, heartScale, x + 15 * k - 8 * heartScale, bottom - 16 * k - 12 * heartScale);
+    putBlock(img, kit, EXTRA_LIFE, heartScale, x + 15 * k - 8 * heartScale, bottom - 16 * k - 12 * heartScale);
 }
 
 Image storyA(const SceneKit& kit) {
@@ -310,8 +312,8 @@ Image storyA(const SceneKit& kit) {
     disc(img, 52, 40, 20, col("cream"));
     disc(img, 52, 40, 17, col("yellow"));
     for (auto [cx, cy] : {std::pair{170, 34}, std::pair{260, 56}}) {
-        putBlock(img, kit, 74, 2, cx - 32, cy);
-        putBlock(img, kit, 75, 2, cx, cy);
+        putBlock(img, kit, CLOUD_LEFT, 2, cx - 32, cy);
+        putBlock(img, kit, CLOUD_RIGHT, 2, cx, cy);
     }
     for (int x = 0; x < 320; x++) fillBelow(img, x, ridge(x, 140, 10, 2, 4, 5, 0.3), 240, col("green"));
     // the cottage
@@ -321,8 +323,8 @@ Image storyA(const SceneKit& kit) {
     fillRect(img, 242, 120, 16, 28, col("brown"));
     fillRect(img, 226, 110, 12, 12, col("yellow"));
     fillRect(img, 264, 110, 12, 12, col("yellow"));
-    ground(img, kit, 168, 21, 23);
-    for (int x = 8; x < 320; x += 46) putBlock(img, kit, 49, 2, x, 136);
+    ground(img, kit, 168, SOLID, EARTH);
+    for (int x = 8; x < 320; x += 46) putBlock(img, kit, FLOWERS, 2, x, 136);
     couple(img, kit, 4, 92, 168, 3);
     return img;
 }
@@ -340,9 +342,9 @@ Image storyB(const SceneKit& kit) {
         lx = nx, ly = ny;
     }
     for (int x = 0; x < 320; x++) fillBelow(img, x, ridge(x, 146, 8, 2, 4, 5, 0.3), 240, col("forest"));
-    ground(img, kit, 168, 21, 23);
+    ground(img, kit, 168, SOLID, EARTH);
     // the winged eye carries her off
-    putBlock(img, kit, 33, 5, 190, 8);
+    putBlock(img, kit, WINGEDEYE_MARKER, 5, 190, 8);
     for (int side : {0, 1}) {
         line(img, 222 + side * 18, 60, 214 + side * 34, 92, col("ink"));
         line(img, 223 + side * 18, 60, 215 + side * 34, 92, col("slate"));
@@ -350,7 +352,7 @@ Image storyB(const SceneKit& kit) {
     putArt(img, kit, "companion", 3, 206, 80);
     for (int k = 0; k < 4; k++) line(img, 180 - k * 14, 40 + k * 12, 150 - k * 14, 54 + k * 12, col("pale"));
     // he sees it happen
-    putBlock(img, kit, 65, 4, 40, 104);
+    putBlock(img, kit, FIGURE_STAND_LEFT, 4, 40, 104);
     blit(img, scaled(crop(*kit.big, 16, 0, 16, 16), 2), 52, 62);
     blit(img, scaled(crop(*kit.big, 16, 0, 16, 16), 2), 76, 54);
     return img;
@@ -358,7 +360,7 @@ Image storyB(const SceneKit& kit) {
 
 Image storyC(const SceneKit& kit) {
     Image img(320, 240);
-    Image wall = darkened(scaled(block(kit, 171), 2));
+    Image wall = darkened(scaled(block(kit, LAIR_BRICK), 2));
     for (int y = 0; y < 200; y += 32)
         for (int x = 0; x < 320; x += 32) blit(img, wall, x, y);
     // a red glow behind the villain
@@ -368,12 +370,12 @@ Image storyC(const SceneKit& kit) {
             if (d < 90) img.set(x, y, dither(img.get(x, y), col("wine"), (int)((90 - d) / 4), x, y));
         }
     fillRect(img, 0, 200, 320, 40, col("ink"));
-    for (int x = 0; x < 320; x += 32) putBlock(img, kit, 170, 2, x, 176);
+    for (int x = 0; x < 320; x += 32) putBlock(img, kit, BASALT, 2, x, 176);
     villain(img, 210, 36, 144);
     // the rings he wants, circling his claw
     for (int k = 0; k < 6; k++) {
         double a = k * 1.0472;
-        putBlock(img, kit, 41, 2, 148 + (int)(36 * std::cos(a)) - 16, 42 + (int)(24 * std::sin(a)) - 16);
+        putBlock(img, kit, RING, 2, 148 + (int)(36 * std::cos(a)) - 16, 42 + (int)(24 * std::sin(a)) - 16);
     }
     // she hangs in a cage
     cage(img, 26, 70, 64, 76, false);
@@ -387,20 +389,20 @@ Image storyD(const SceneKit& kit) {
     // morning light where the lair's wall has fallen
     gradient(img, 0, 0, 320, 176, {"ice", "cream", "yellow"});
     for (int x = 0; x < 320; x++) fillBelow(img, x, ridge(x, 130, 8, 2, 4, 5, 0.9), 176, col("lime"));
-    Image wall = darkened(scaled(block(kit, 171), 2));
+    Image wall = darkened(scaled(block(kit, LAIR_BRICK), 2));
     for (int y = 0; y < 176; y += 32)
         for (int x = 0; x < 320; x += 32) {
             int broken = x < 160 ? 40 + y / 2 - x : x - 190 - (176 - y) / 3;
             if (broken < 0) continue;
             blit(img, wall, x, y);
         }
-    for (int x = 0; x < 320; x += 32) putBlock(img, kit, 170, 2, x, 176);
+    for (int x = 0; x < 320; x += 32) putBlock(img, kit, BASALT, 2, x, 176);
     cage(img, 226, 60, 56, 70, true);
     // all he left behind: his cloak, his horns and the rings
     for (int y = 0; y < 10; y++) hline(img, 150 - y * 3, 214 + y * 2, 166 + y, y < 2 ? col("violet") : col("plum"));
     line(img, 140, 162, 132, 150, col("silver"));
     line(img, 216, 162, 226, 152, col("silver"));
-    for (int k = 0; k < 5; k++) putBlock(img, kit, 41, 1, 160 + k * 10, 150);
+    for (int k = 0; k < 5; k++) putBlock(img, kit, RING, 1, 160 + k * 10, 150);
     couple(img, kit, 4, 40, 176, 2);
     return img;
 }

@@ -53,6 +53,9 @@ bool buildBlocks(const ArtSet& art, Image& out, std::string& err) {
     drawEffects(sheet);
     drawIceCaves(sheet);
     drawVaults(sheet);
+    drawHalls(sheet);
+    drawDeep(sheet);
+    drawSummit(sheet);
     for (int id : REQUIRED)
         if (sheet.source[id].empty()) sheet.problems.push_back("block " + std::to_string(id) + " is not drawn");
     if (!sheet.problems.empty()) {

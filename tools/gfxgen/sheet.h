@@ -40,3 +40,9 @@ bool buildBlocks(const ArtSet& art, Image& out, std::string& err);
 void drawIceCaves(Sheet& sheet);
 // The rainbow vaults' walls and windows (vaults.cpp).
 void drawVaults(Sheet& sheet);
+// The indoor levels' back walls and the lift shafts (halls.cpp).
+void drawHalls(Sheet& sheet);
+// The deep's sea stone and grotto wall (deep.cpp).
+void drawDeep(Sheet& sheet);
+// The summit's granite, snow, turf and stepping stones (summit.cpp).
+void drawSummit(Sheet& sheet);

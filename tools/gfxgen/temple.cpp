@@ -2,6 +2,7 @@
 // its pillars, worn and in shadow, darker than the sandstone blocks underfoot.
 #include "paint.h"
 #include "sheet.h"
+#include "tile_ids.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ Image vinesOnSandstone() {
 }  // namespace
 
 void drawTemple(Sheet& s) {
-    put(s, 169, sandstoneWall(), SRC);
-    put(s, 173, sandstonePillar(), SRC);
-    put(s, 217, vinesOnSandstone(), SRC);
+    put(s, SANDSTONE_WALL, sandstoneWall(), SRC);
+    put(s, SANDSTONE_PILLAR, sandstonePillar(), SRC);
+    put(s, SANDSTONE_VINES, vinesOnSandstone(), SRC);
 }

@@ -2,6 +2,7 @@
 // and the lit crystal panes set into it.
 #include "paint.h"
 #include "sheet.h"
+#include "tile_ids.h"
 
 namespace {
 
@@ -43,6 +44,6 @@ Image rainbowWindow() {
 
 void drawVaults(Sheet& s) {
     const char* src = "the rainbow vaults";
-    put(s, 238, vaultWall(), src);
-    put(s, 236, rainbowWindow(), src);
+    put(s, VAULT_WALL, vaultWall(), src);
+    put(s, RAINBOW_WINDOW, rainbowWindow(), src);
 }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "res/safefile.h"
+#include "world/block_ids.h"
 #include "world/map.h"
 #include "world/platforms.h"
 
@@ -30,33 +31,33 @@ struct LegendEntry {
 
 // The characters every level may use without a legend line.
 constexpr LegendEntry DEFAULT_LEGEND[] = {
-    {'.', 0},    // empty
-    {'@', 65},   // start of the figure
-    {'#', 21},   // solid scenery
-    {'P', 25},   // pushable block
-    {'o', 41},   // ring
-    {'[', 27},   // exit door: top left
-    {']', 28},   //            top right
-    {'{', 47},   //            bottom left
-    {'}', 48},   //            bottom right
-    {'F', 17},   // checkpoint flag
-    {'B', 40},   // breakable block
-    {'U', 20},   // bump block
-    {'C', 22},   // crumbling floor
-    {'/', 88},   // one-way door
-    {'t', 87},   // trap (hidden until sprung)
-    {'h', 86},   // hidden trap, already armed
-    {'^', 105},  // spikes
-    {'*', 140},  // sea mine
-    {'~', 85},   // water
-    {'+', 26},   // extra life
-    {'$', 137},  // bonus
-    {'=', 66},   // moving platform
-    {'m', 9},    // masky
-    {'b', 13},   // beetle
-    {'w', 33},   // wingedeye
-    {'a', 53},   // acidfish
-    {'s', 121},  // skull
+    {'.', EMPTY},    // empty
+    {'@', FIGURE_STAND_LEFT},   // start of the figure
+    {'#', SOLID},   // solid scenery
+    {'P', PUSH_BLOCK},   // pushable block
+    {'o', RING},   // ring
+    {'[', DOOR_OPEN_TL},   // exit door: top left
+    {']', DOOR_OPEN_TR},   //            top right
+    {'{', DOOR_OPEN_BL},   //            bottom left
+    {'}', DOOR_OPEN_BR},   //            bottom right
+    {'F', FLAG_DOWN},   // checkpoint flag
+    {'B', BREAKABLE},   // breakable block
+    {'U', BUMP},   // bump block
+    {'C', CRUMBLING},   // crumbling floor
+    {'/', ONE_WAY},   // one-way door
+    {'t', TRAP},   // trap (hidden until sprung)
+    {'h', HIDDEN_TRAP},   // hidden trap, already armed
+    {'^', SPIKES},  // spikes
+    {'*', SEA_MINE},  // sea mine
+    {'~', WATER},   // water
+    {'+', EXTRA_LIFE},   // extra life
+    {'$', BONUS},  // bonus
+    {'=', PLATFORM},   // moving platform
+    {'m', MASKY_MARKER},    // masky
+    {'b', BEETLE_MARKER},   // beetle
+    {'w', WINGEDEYE_MARKER},   // wingedeye
+    {'a', ACIDFISH_MARKER},   // acidfish
+    {'s', SKULL_RIGHT},  // skull
 };
 
 // Characters dump hands out for ids the default legend does not name.
@@ -219,13 +220,15 @@ int cellAt(const Level& lv, int c, int r) {
 }
 
 bool isStart(int id) {
-    return (id >= 1 && id <= 8) || id == 24 || id == 65 || id == 68;
+    return (id >= FIGURE_WALK_LEFT && id < FIGURE_WALK_RIGHT + WALK_FRAMES) || id == FIGURE_FRONT || id == FIGURE_STAND_LEFT ||
+           id == FIGURE_STAND_RIGHT;
 }
 
 // Water, and the cells the game fills with water: an acidfish marker turns
 // into water and a sea mine is drawn over the water it floats in.
 bool watery(int id) {
-    return id == 85 || id == 145 || id == 146 || (id >= 160 && id <= 166) || id == 53 || id == 140;
+    return id == WATER || (id >= DEEP_WATER_FIRST && id <= DEEP_WATER_LAST) || (id >= WATER_LEFT && id <= WATER_LAST) ||
+           id == ACIDFISH_MARKER || id == SEA_MINE;
 }
 
 // Blocks whose picture covers its whole cell and that play never takes away.
@@ -233,13 +236,14 @@ bool watery(int id) {
 // left empty once its ring, marker, item or block is taken, moved or broken.
 constexpr std::pair<int, int> COVERING[] = {
     {20, 21},   {23, 23},   {27, 32},   {38, 39},   {43, 45},   {47, 48},   {58, 59},
-    {63, 64},   {70, 71},   {77, 79},   {85, 85},   {92, 93},   {95, 96},   {110, 110},
+    {63, 64},   {70, 71},   {77, 79},   {85, 85},   {92, 92},   {95, 96},   {110, 110},
     {112, 113}, {115, 116}, {130, 136}, {139, 139}, {145, 146}, {150, 150}, {152, 154},
-    {160, 166}, {169, 172}, {174, 174}, {180, 180}, {216, 216}, {236, 239},
+    {160, 166}, {169, 172}, {174, 174}, {180, 180}, {216, 216}, {218, 219}, {231, 233},
+    {236, 239},
 };
 
 bool seeThrough(int id) {
-    if (id == 53 || id == 140) return false;  // both end up drawn as water
+    if (id == ACIDFISH_MARKER || id == SEA_MINE) return false;  // both end up drawn as water
     for (auto [lo, hi] : COVERING)
         if (id >= lo && id <= hi) return false;
     return true;
@@ -255,7 +259,7 @@ bool holeInWater(const Level& lv, int c, int r) {
         return id >= 0 && watery(id);
     };
     int above = cellAt(lv, c, r - 1);
-    return (wet(-1, 0) && wet(1, 0)) || (wet(0, -1) && wet(0, 1)) || (above >= 0 && watery(above) && above != 140);
+    return (wet(-1, 0) && wet(1, 0)) || (wet(0, -1) && wet(0, 1)) || (above >= 0 && watery(above) && above != SEA_MINE);
 }
 
 // The rules a playable level keeps, beyond its form.
@@ -265,14 +269,15 @@ void checkRules(const Level& lv, Report& report) {
     for (int i = 0; i < (int)lv.cells.size(); i++) {
         int c = i / MAP_ROWS, r = i % MAP_ROWS, id = lv.cells[i];
         start |= isStart(id);
-        if (id == 41 && firstRing < 0) firstRing = i;
-        if (id == 66 && ++platforms == MAX_PLATFORMS + 1)
+        if (id == RING && firstRing < 0) firstRing = i;
+        if (id == PLATFORM && ++platforms == MAX_PLATFORMS + 1)
             report.add(lv.rowLine[r], c + 1, "a 65th platform: a level holds at most 64");
         if (holeInWater(lv, c, r))
             report.add(lv.rowLine[r], c + 1, "block " + std::to_string(id) + " shows the backdrop through the water around it");
-        if (id == 27) {
+        if (id == DOOR_OPEN_TL) {
             door = true;
-            if (cellAt(lv, c + 1, r) != 28 || cellAt(lv, c, r + 1) != 47 || cellAt(lv, c + 1, r + 1) != 48)
+            if (cellAt(lv, c + 1, r) != DOOR_OPEN_TR || cellAt(lv, c, r + 1) != DOOR_OPEN_BL ||
+                cellAt(lv, c + 1, r + 1) != DOOR_OPEN_BR)
                 report.add(lv.rowLine[r], c + 1, "the exit door is not a full 2x2 (27 28 over 47 48)");
         }
     }
@@ -320,7 +325,7 @@ int check(const char* in) {
 
 // Hazards are what kills on touch or wakes to kill: monsters of every kind,
 // spikes, traps (hidden or not) and sea mines. Crumbling floor is not one.
-constexpr LegendEntry MONSTERS[] = {{'m', 9}, {'b', 13}, {'w', 33}, {'a', 53}, {'s', 121}, {'s', 67}};
+constexpr LegendEntry MONSTERS[] = {{'m', MASKY_MARKER}, {'b', BEETLE_MARKER}, {'w', WINGEDEYE_MARKER}, {'a', ACIDFISH_MARKER}, {'s', SKULL_RIGHT}, {'s', SKULL_MARKER}};
 constexpr const char* MONSTER_NAMES[] = {"masky", "beetle", "wingedeye", "acidfish", "skull", "skull"};
 
 int stats(const char* in) {
@@ -333,13 +338,13 @@ int stats(const char* in) {
         int c = i / MAP_ROWS, r = i % MAP_ROWS, id = lv.cells[i];
         for (int k = 0; k < 6; k++)
             if (MONSTERS[k].id == id) monsters[std::min(k, 4)]++;
-        spikes += id == 105;
-        traps += id == 86 || id == 87;
-        mines += id == 140;
+        spikes += id == SPIKES;
+        traps += id == HIDDEN_TRAP || id == TRAP;
+        mines += id == SEA_MINE;
         holes += holeInWater(lv, c, r);
         if (isStart(id)) start = c;
-        if (id == 27) door = c;
-        if (id == 17) flags.push_back(c);
+        if (id == DOOR_OPEN_TL) door = c;
+        if (id == FLAG_DOWN) flags.push_back(c);
     }
     int hazards = spikes + traps + mines;
     for (int n : monsters) hazards += n;

@@ -12,15 +12,20 @@
 // of the world and the figure at the end of the life, which a proof pins.
 // --stats adds a line after those: the frames played, the straight-run
 // ratio (frames over eight per column up to the door: a figure walking
-// right at 2 pixels a frame without a stop scores 1.00) and the lowest air.
+// right at 2 pixels a frame without a stop scores 1.00) and the lowest air,
+// then a line "items": each extra life and bonus of the level as
+// KIND@COLUMN,ROW=D, D the fewest cells the figure came from it (taken when
+// the life took it), so a detour shows how far off the proof's path it lies.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "../common/replay_file.h"
+#include "world/block_ids.h"
 #include "world/deaths.h"
 #include "world/figure.h"
 #include "world/level.h"
@@ -36,11 +41,41 @@ void trace(int frame, const Figure& f) {
                 f.y, f.dy, f.sprite, stars, timeLeft, airLeft);
 }
 
+// An item off the rings' route and how close the life came to it.
+struct Item {
+    int id, column, row;
+    int nearest;  // cells; 0 once taken
+};
+
 // What --stats reports about the life played.
 struct Stats {
     int frames = 0;
     int lowestAir = FULL_AIR;
+    std::vector<Item> items;
 };
+
+// The extra lives and bonuses of the loaded level, in column order.
+std::vector<Item> findItems() {
+    std::vector<Item> items;
+    for (int c = 0; c < mapLength; c++)
+        for (int r = 0; r < MAP_ROWS; r++)
+            if (getBlock(c, r) == EXTRA_LIFE || getBlock(c, r) == BONUS)
+                items.push_back({getBlock(c, r), c, r, MAP_ROWS + mapLength});
+    return items;
+}
+
+// Cells between the 16x16 figure and each item, the nearest kept.
+void nearItems(const Figure& f, std::vector<Item>* items) {
+    for (Item& it : *items) {
+        if (getBlock(it.column, it.row) != it.id) {
+            it.nearest = 0;
+            continue;
+        }
+        const int dc = std::max({0, it.column - ((f.x + 15) >> 4), (f.x >> 4) - it.column});
+        const int dr = std::max({0, it.row - ((f.y + 15) >> 4), (f.y >> 4) - it.row});
+        it.nearest = std::min(it.nearest, std::max(dc, dr) + 1);
+    }
+}
 
 void printStats(const Stats& st, int doorColumn) {
     std::printf("stats frames=%d door-column=%d", st.frames, doorColumn);
@@ -50,6 +85,13 @@ void printStats(const Stats& st, int doorColumn) {
         std::printf(" straight-run=%ld.%02ld", ratio / 100, ratio % 100);
     }
     std::printf(" lowest-air=%d\n", st.lowestAir);
+    std::printf("items");
+    for (const Item& it : st.items) {
+        std::printf(" %s@%d,%d=", it.id == EXTRA_LIFE ? "life" : "bonus", it.column, it.row);
+        if (it.nearest == 0) std::printf("taken");
+        else std::printf("%d", it.nearest - 1);
+    }
+    std::printf("\n");
 }
 
 // Plays the spans; prints the result line and returns the exit status.
@@ -67,6 +109,7 @@ int playLife(const std::vector<Span>& spans, bool tracing, Figure* result, Stats
             if (tracing) trace(frame, fig);
             st->frames = frame;
             if (airLeft < st->lowestAir) st->lowestAir = airLeft;
+            nearItems(fig, &st->items);
             if (haveMadeit(&fig)) {
                 std::printf("result=made-it frames=%d score=%d rings-left=%d\n", frame, score, stars);
                 return 0;
@@ -140,6 +183,7 @@ int main(int argc, char** argv) {
     const int doorColumn = door < 0 ? -1 : door / MAP_ROWS;
     Figure fig;
     Stats st;
+    st.items = findItems();
     const int status = playLife(spans, tracing, &fig, &st);
     if (digest) printDigest(fig);
     if (stats) printStats(st, doorColumn);
