@@ -245,7 +245,6 @@ struct Parser {
             else fail(line, "cannot read the effects of '" + t + "'");
         }
         if (rest && (volume >= 0 || run >= 0)) fail(line, "a rest takes no effects: '" + t + "'");
-        // A slide carries on the volume of the note it slides from.
         if (percent[ch] < 100 && run != 0x3 && (pitch >= 0 || hit)) {
             if (volume < 0) volume = song.samples[(hit ? hit : instrument[ch]) - 1].volume;
             volume = (volume * percent[ch] + 50) / 100;
@@ -263,7 +262,9 @@ struct Parser {
             if (note < 0 || note >= MOD_NOTES)
                 fail(line, "'" + t + "' is outside " + s.name + "'s range (octaves " + std::to_string(s.range) + " to " + std::to_string(s.range + 2) + ")");
             c0.note = note;
-            c0.sample = instrument[ch];
+            // A slide carries on the sounding note: a sample number would
+            // reset its volume.
+            c0.sample = run == 0x3 ? 0 : instrument[ch];
         } else if (hit) {
             c0.note = DRUM_NOTE;
             c0.sample = hit;
