@@ -73,9 +73,9 @@ struct Heard {
 
 double dB(double power) { return power > 0 ? 10.0 * std::log10(power) : -200; }
 
-// Frames from the first to the last sample above the noise floor, half a
-// frame apart, of the left and right channels mixed.
-Heard measure() {
+// Frames from the first to the last sample above the noise floor, hop
+// samples apart, of the left and right channels mixed.
+Heard measure(size_t hop) {
     std::ifstream in(rawFile, std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const int16_t* s = (const int16_t*)bytes.data();
@@ -98,7 +98,7 @@ Heard measure() {
     h.loudest = dB(most / (2.0 * WINDOW) / (32768.0 * 32768.0));
     // Full scale sine: n*n/16 in its bin under the window, and its power is 1/2.
     const double scale = 8.0 / ((double)FRAME * FRAME);
-    for (long f = first; f + (long)FRAME <= last + 1; f += FRAME / 2) {
+    for (long f = first; f + (long)FRAME <= last + 1; f += (long)hop) {
         std::vector<double> p = powerSpectrum(&mono[f], FRAME);
         std::array<double, BANDS> b{};
         for (int k = 0; k < BANDS; k++) {
@@ -110,10 +110,12 @@ Heard measure() {
     return h;
 }
 
+// A tune's loud moments are a statistic of thousands of frames, side by
+// side; an effect's loudest moment needs frames that overlap.
 Heard play(int music, int effect, const char* what) {
     std::remove(rawFile.c_str());
     EXPECT_EXIT(playToDisk(music, effect), ::testing::ExitedWithCode(0), "") << what;
-    Heard h = measure();
+    Heard h = measure(music >= 0 ? FRAME : FRAME / 4);
     std::remove(rawFile.c_str());
     return h;
 }
