@@ -125,7 +125,7 @@ double power(const int16_t* s, long from, long to, int channel = -1) {
 double brightness(const std::vector<float>& mono) {
     double high = 0, all = 0;
     size_t from = binOf(BRIGHT_HZ, SPECTRUM, RATE);
-    for (size_t f = 0; f + SPECTRUM <= mono.size(); f += SPECTRUM / 2) {
+    for (size_t f = 0; f + SPECTRUM <= mono.size(); f += SPECTRUM) {
         std::vector<double> p = powerSpectrum(&mono[f], SPECTRUM);
         for (size_t k = 1; k < p.size(); k++) (k >= from ? high : all) += p[k];
     }
