@@ -18,7 +18,8 @@ while read -r name lo hi; do
     awk -v l="$len" -v lo="$lo" -v hi="$hi" 'BEGIN { exit !(l >= lo && l <= hi + 0.15) }' ||
         fail "$name lasts $len s, not $lo to $hi"
     rms=$(sox "$wav" -n remix - stat 2>&1 | awk '/^RMS +amplitude/ { print $3 }')
-    awk -v r="$rms" 'BEGIN { exit !(r > 0.03) }' || fail "$name is too quiet (RMS $rms)"
+    # Not silent; the tunes sit low enough (about -30 dBFS) for the effects to cut through.
+    awk -v r="$rms" 'BEGIN { exit !(r > 0.015) }' || fail "$name is too quiet (RMS $rms)"
 done <<'LIST'
 0.glimb3-title 30 600
 1.labyrinth 60 600

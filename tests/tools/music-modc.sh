@@ -34,8 +34,8 @@ done <<'CASES'
 4|1 @t a4:16|436
 CASES
 
-# The other tone waves at A4 sound at the root (organ, the choir's "ah"
-# and the bell's inharmonic partials alike); the bell rings out (it is
+# The other tone waves at A4 sound at the root (organ, the choir's "ah",
+# fm's sidebands and the bell's inharmonic partials alike); the bell rings out (it is
 # never looped) while the others hold.
 peakHz() { sox "$1" -n remix - trim "$2" 0.5 stat -freq 2>&1 | awk 'NF == 2 && $1 + 0 > 50 && $2 + 0 > best { best = $2 + 0; hz = $1 } END { print hz }'; }
 while IFS='|' read -r wave lo hi; do
@@ -50,9 +50,50 @@ while IFS='|' read -r wave lo hi; do
     esac
 done <<'CASES'
 organ|430|442
+fm|430|442
 bell|430|442
 choir|430|442
 CASES
+
+# The bright drums sound in their bands: the clap around its 1200 Hz, the
+# metal hit high above its lowest square.
+cat > "$T/drums.mus" <<'S'
+sample c clap
+sample m metal pitch 500 decay 0.4
+pattern a rows 16
+4 c:8 m:8
+order a
+S
+build drums
+while IFS='|' read -r drum at hz share; do
+    all=$(stat 'RMS     amp' "$T/drums.wav" trim "$at" 0.5)
+    high=$(stat 'RMS     amp' "$T/drums.wav" trim "$at" 0.5 sinc "$hz")
+    awk -v a="$all" -v h="$high" -v s="$share" 'BEGIN { exit !(a > 0.005 && h * h > s * a * a) }' ||
+        fail "the $drum is dull or silent (RMS $all, above $hz Hz $high)"
+done <<'CASES'
+clap|0|800|0.55
+metal|0.96|2000|0.8
+CASES
+
+# Volumes: %50 halves the notes that follow on its channel line, explicit
+# volumes too; a slide keeps the volume it slides from; gain 50 halves
+# the whole song.
+level() { stat 'RMS     amp' "$T/$1.wav" trim "$2" 0.3; }
+ratio() { awk -v a="$1" -v b="$2" -v lo="$3" -v hi="$4" 'BEGIN { exit !(b > 0 && a / b >= lo && a / b <= hi) }'; }
+cat > "$T/vol.mus" <<'S'
+sample t square range 3 vol 64 sustain 1 attack 0.01
+pattern a rows 64
+1 @t c4:16 %50 c4:16 c4:16v40 e4:16/4
+order a
+S
+build vol
+ratio "$(level vol 2.1)" "$(level vol 0.6)" 0.45 0.55 || fail "%50 plays at $(level vol 2.1) against $(level vol 0.6)"
+ratio "$(level vol 4.0)" "$(level vol 0.6)" 0.27 0.35 || fail "%50 of v40 plays at $(level vol 4.0) against $(level vol 0.6)"
+ratio "$(level vol 6.2)" "$(level vol 4.0)" 0.9 1.1 || fail "the slide changed the volume: $(level vol 6.2) after $(level vol 4.0)"
+sed 's/^sample/gain 50\nsample/' "$T/vol.mus" > "$T/half.mus"
+build half
+ratio "$(level half 0.6)" "$(level vol 0.6)" 0.45 0.55 || fail "gain 50 plays at $(level half 0.6) against $(level vol 0.6)"
+ratio "$(level half 4.0)" "$(level vol 4.0)" 0.45 0.55 || fail "gain 50 leaves v40 at $(level half 4.0) against $(level vol 4.0)"
 
 # Length: 3 orders of 16 rows at speed 3, tempo 100 last 3.6 s; the pass
 # ends (libmodplug pads the last buffer and fades 0.1 s) and is not looped.
@@ -107,6 +148,10 @@ done <<'CASES'
 2|sample a sine\nsample b sine\npattern p rows 4\n1 @a c4:4\norder p\n
 2|sample a sine\npattern p rows 4\n1 @a c4:3 c4v20\n2 @a c4:3 c4v20\n3 @a c4:3 c4v20\n4 @a c4:3 c4v20\norder p\n
 1|tempo 300\n
+1|gain 0\n
+1|sample a saw index 2\n
+1|sample a fm ratio 13\n
+3|sample a sine\npattern p rows 4\n1 @a %%120 c4:4\norder p\n
 CASES
 printf 'sample a sine\n' > "$T/noorder.mus"
 if "$B/modc" "$T/noorder.mus" "$T/x.mod" 2>/dev/null; then fail "a score without an order was accepted"; fi

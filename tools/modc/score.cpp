@@ -1,13 +1,15 @@
 // The score language, line by line (a word starting with '#' starts a comment):
 //   title TEXT                 song name stored in the module
 //   speed N / tempo N          ticks per row (1..31), beats per minute (33..255)
-//   sample NAME WAVE KEY VALUE...   sine tri saw square pulse organ choir bell | kick snare hat
+//   gain N                     every volume of the song at N percent (1..100)
+//   sample NAME WAVE KEY VALUE...   sine tri saw square pulse organ choir fm bell | kick snare hat clap metal
 //   def NAME TOKENS            a phrase; $NAME plays it, $NAME^5 / $NAME^-2 transposed
 //   pattern NAME [rows N]      then channel lines "1 TOKENS" .. "4 TOKENS"
 //   order NAME...              patterns in playing order; the song ends after the last
 // Channel tokens: c4 f#3 bb2 (pitch, c4 is middle C), r (silence), ~ (hold),
 // a sample name (a drum hit), @NAME (instrument for the pitches that follow),
-// lN (default length in rows), [ ... ]N (repeat). An event may carry :LEN and
+// lN (default length in rows), %N (the events that follow at N percent
+// of their volume, 0..100, for builds and drops), [ ... ]N (repeat). An event may carry :LEN and
 // effects: vN volume 0..64, aXY arpeggio (+X, +Y semitones), ~XY vibrato
 // from the second row, /N slide into the pitch, >N fade per tick from the
 // second row. A hit takes effects only after its colon (s:v20, s:2v20).
@@ -102,7 +104,8 @@ constexpr int periods[MOD_NOTES] = {
 Wave waveNamed(int line, const std::string& s) {
     static const std::map<std::string, Wave> waves = {
         {"sine", Wave::Sine}, {"tri", Wave::Triangle}, {"saw", Wave::Saw}, {"square", Wave::Square},
-        {"pulse", Wave::Pulse}, {"organ", Wave::Organ}, {"choir", Wave::Choir}, {"bell", Wave::Bell}, {"kick", Wave::Kick}, {"snare", Wave::Snare}, {"hat", Wave::Hat},
+        {"pulse", Wave::Pulse}, {"organ", Wave::Organ}, {"choir", Wave::Choir}, {"fm", Wave::Fm}, {"bell", Wave::Bell},
+        {"kick", Wave::Kick}, {"snare", Wave::Snare}, {"hat", Wave::Hat}, {"clap", Wave::Clap}, {"metal", Wave::Metal},
     };
     auto it = waves.find(s);
     if (it == waves.end()) fail(line, "unknown wave '" + s + "'");
@@ -116,7 +119,9 @@ SampleDef parseSample(int line, const std::vector<std::string>& w) {
     s.line = line;
     if (!validName(s.name)) fail(line, "'" + s.name + "' cannot name a sample (lower case, not a pitch, r or lN)");
     s.wave = waveNamed(line, w[2]);
-    if (isDrum(s)) s.decay = s.wave == Wave::Hat ? 0.05 : s.wave == Wave::Snare ? 0.18 : 0.3;
+    if (isDrum(s)) s.decay = s.wave == Wave::Hat ? 0.05 : s.wave == Wave::Snare || s.wave == Wave::Clap ? 0.18 : 0.3;
+    if (s.wave == Wave::Clap) s.pitchStart = s.pitchEnd = 1200;
+    if (s.wave == Wave::Metal) s.pitchStart = s.pitchEnd = 400;
     for (size_t i = 3; i < w.size(); i += 2) {
         const std::string& key = w[i];
         if (i + 1 >= w.size()) fail(line, "'" + key + "' needs a value");
@@ -128,11 +133,14 @@ SampleDef parseSample(int line, const std::vector<std::string>& w) {
         else if (key == "decay") s.decay = numberArg(line, key, v, 0.01, 4);
         else if (key == "sustain") s.sustain = numberArg(line, key, v, 0, 1);
         else if (key == "detune") s.detune = intArg(line, key, v, 8, 256);
-        else if (key == "bright" || key == "pitch") {
-            double& a = key == "bright" ? s.brightStart : s.pitchStart;
-            double& b = key == "bright" ? s.brightEnd : s.pitchEnd;
-            a = b = numberArg(line, key, v, 0.5, 8000);
-            if (i + 2 < w.size() && parseNumber(w[i + 2], b)) b = numberArg(line, key, w[++i + 1], 0.5, 8000);
+        else if ((key == "ratio" || key == "index") && s.wave != Wave::Fm) fail(line, "'" + key + "' is for fm samples");
+        else if (key == "ratio") s.ratio = intArg(line, key, v, 1, 12);
+        else if (key == "bright" || key == "pitch" || key == "index") {
+            double& a = key == "bright" ? s.brightStart : key == "pitch" ? s.pitchStart : s.indexStart;
+            double& b = key == "bright" ? s.brightEnd : key == "pitch" ? s.pitchEnd : s.indexEnd;
+            double lo = key == "index" ? 0 : 0.5, hi = key == "index" ? 12 : 8000;
+            a = b = numberArg(line, key, v, lo, hi);
+            if (i + 2 < w.size() && parseNumber(w[i + 2], b)) b = numberArg(line, key, w[++i + 1], lo, hi);
         } else fail(line, "unknown sample setting '" + key + "'");
     }
     return s;
@@ -151,6 +159,8 @@ struct Parser {
     std::array<int, MOD_CHANNELS> filled{};
     std::array<int, MOD_CHANNELS> length{};
     std::array<int, MOD_CHANNELS> instrument{};
+    std::array<int, MOD_CHANNELS> percent{};
+    int gain = 100;
     int line = 0;
 
     void expand(const std::vector<std::string>& raw, int transpose, int depth, std::vector<Token>& out) {
@@ -235,6 +245,10 @@ struct Parser {
             else fail(line, "cannot read the effects of '" + t + "'");
         }
         if (rest && (volume >= 0 || run >= 0)) fail(line, "a rest takes no effects: '" + t + "'");
+        if (percent[ch] < 100 && run != 0x3 && (pitch >= 0 || hit)) {
+            if (volume < 0) volume = song.samples[(hit ? hit : instrument[ch]) - 1].volume;
+            volume = (volume * percent[ch] + 50) / 100;
+        }
         if (run == 0x3 && pitch < 0) fail(line, "a slide needs a pitch to slide to: '" + t + "'");
         if (run == 0x3 && volume >= 0) fail(line, "a slide keeps the volume: '" + t + "'");
         int first = filled[ch];
@@ -248,7 +262,9 @@ struct Parser {
             if (note < 0 || note >= MOD_NOTES)
                 fail(line, "'" + t + "' is outside " + s.name + "'s range (octaves " + std::to_string(s.range) + " to " + std::to_string(s.range + 2) + ")");
             c0.note = note;
-            c0.sample = instrument[ch];
+            // A slide carries on the sounding note: a sample number would
+            // reset its volume.
+            c0.sample = run == 0x3 ? 0 : instrument[ch];
         } else if (hit) {
             c0.note = DRUM_NOTE;
             c0.sample = hit;
@@ -280,6 +296,9 @@ struct Parser {
                 if (it == sampleIndex.end()) fail(line, "unknown sample '" + t.substr(1) + "'");
                 if (isDrum(song.samples[it->second - 1])) fail(line, "'" + t.substr(1) + "' is a drum: write its name to hit it");
                 instrument[ch] = it->second;
+                i++;
+            } else if (t[0] == '%') {
+                percent[ch] = intArg(line, "a percentage", t.substr(1), 0, 100);
                 i++;
             } else if (t[0] == 'l' && t.size() > 1 && isdigit((unsigned char)t[1])) {
                 length[ch] = intArg(line, "a default length", t.substr(1), 1, MOD_ROWS);
@@ -317,6 +336,8 @@ struct Parser {
             song.speed = intArg(line, "speed", w[1], 1, 31);
         } else if (key == "tempo" && w.size() == 2) {
             song.tempo = intArg(line, "tempo", w[1], 33, 255);
+        } else if (key == "gain" && w.size() == 2) {
+            gain = intArg(line, "gain", w[1], 1, 100);
         } else if (key == "sample") {
             SampleDef s = parseSample(line, w);
             if (sampleIndex.count(s.name)) fail(line, "sample " + s.name + " declared twice");
@@ -336,6 +357,7 @@ struct Parser {
             filled.fill(0);
             length.fill(1);
             instrument.fill(0);
+            percent.fill(100);
         } else if (key == "order") {
             for (size_t i = 1; i < w.size(); i++) orderNames.push_back(w[i]), orderLines.push_back(line);
         } else {
@@ -379,6 +401,11 @@ struct Parser {
                 for (const Cell& c : row) used[c.sample] = true;
         for (size_t i = 0; i < song.samples.size(); i++)
             if (!used[i + 1]) fail(song.samples[i].line, "sample " + song.samples[i].name + " is never played");
+        for (SampleDef& s : song.samples) s.volume = (s.volume * gain + 50) / 100;
+        for (Pattern& p : song.patterns)
+            for (auto& row : p.cells)
+                for (Cell& c : row)
+                    if (c.effect == 0xC) c.param = (c.param * gain + 50) / 100;
         for (Pattern& p : song.patterns)
             if (p.rows < MOD_ROWS) placeGlobal(p, p.rows - 1, 0xD, 0);
         Pattern& first = song.patterns[song.order[0]];
@@ -389,7 +416,7 @@ struct Parser {
 
 }  // namespace
 
-bool isDrum(const SampleDef& s) { return s.wave == Wave::Kick || s.wave == Wave::Snare || s.wave == Wave::Hat; }
+bool isDrum(const SampleDef& s) { return s.wave >= Wave::Kick; }
 
 int notePeriod(int note) { return periods[note]; }
 

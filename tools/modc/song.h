@@ -14,8 +14,13 @@ constexpr int MOD_PATTERNS = 64;
 constexpr int MOD_NOTES = 36;                 // C-1 .. B-3
 
 // Organ: drawbar harmonics; choir: a sung "ah", harmonics shaped by the
-// vowel's formants; bell: inharmonic partials ringing out, never looped.
-enum class Wave { Sine, Triangle, Saw, Square, Pulse, Organ, Choir, Bell, Kick, Snare, Hat };
+// vowel's formants; fm: a sine whose phase a second sine at a whole ratio
+// swings (its index, falling over the decay, sets the bite); bell:
+// inharmonic partials ringing out, never looped. Drums: clap, a few quick
+// bursts of band-limited noise; metal, six square waves at clashing ratios
+// (cymbals, rides, cowbells by their pitch and decay). Drums come last:
+// isDrum goes by the order.
+enum class Wave { Sine, Triangle, Saw, Square, Pulse, Organ, Choir, Fm, Bell, Kick, Snare, Hat, Clap, Metal };
 
 // A sample as the score declares it. Times are seconds at the sample's
 // middle octave; levels run 0..1.
@@ -32,7 +37,10 @@ struct SampleDef {
     double brightStart = 64;  // low-pass corner in harmonics at the attack...
     double brightEnd = 64;    // ...and once the decay is over
     int detune = 0;           // 0, or K: two voices K-1 and K+1 cycles per K
-    double pitchStart = 160;  // drums: Hz at the hit
+    int ratio = 1;            // fm: modulator cycles per cycle
+    double indexStart = 1;    // fm: modulation index at the attack...
+    double indexEnd = 1;      // ...and once the decay is over
+    double pitchStart = 160;  // drums: Hz at the hit (clap: its band; metal: its lowest square)
     double pitchEnd = 50;     // drums: Hz it falls to
 };
 

@@ -8,9 +8,9 @@
 constexpr int RATE = 22050;                 // samples per second, mono
 constexpr double FADE_SECONDS = 0.005;      // raised-cosine fade at each end
 // Effects play at a sixth of the music's volume by default (15 % against
-// 100 %), so they leave here hot enough to stand level with the music.
-constexpr double LOUDNESS = 0.4;            // short-term RMS every effect gets (-8 dBFS)
-constexpr double KNEE = 0.6;                // peaks above this are rounded off smoothly ...
+// 100 %), so they leave here hot enough to cut through the music.
+constexpr double LOUDNESS = 0.6;            // short-term RMS every effect gets (-4.4 dBFS)
+constexpr double KNEE = 0.7;                // peaks above this are rounded off smoothly ...
 constexpr double DRIVE = 3.0;               // ... up to this much; the round-off stays below 1
 constexpr double LOUDNESS_WINDOW = 0.05;    // seconds over which loudness is measured
 

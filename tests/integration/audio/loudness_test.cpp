@@ -1,15 +1,21 @@
 // What a player hears at the default volumes (music 100 %, effects 15 %),
-// taken from the game's own mix through SDL's disk driver: every effect's
-// loudest 50 ms stands at least level with the average of the loudest
-// tune, and the effects lie within 3 dB of each other. Prints the table.
+// taken from the game's own mix through SDL's disk driver. Each effect has
+// a main band, the octave that holds most of its energy; its loudest 46 ms
+// there must stand at least 6 dB above the music's loud moments in the same
+// band (the 90th percentile of the tune's 46 ms frames), in every tune. The
+// effects also lie within 3 dB of each other overall. Prints the table of
+// margins, effect by tune.
 #include "audio/music.h"
 #include "audio/sound.h"
 #include "res/zda.h"
+
+#include "../../../tools/common/spectrum.h"
 
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -53,75 +59,123 @@ constexpr int WINDOW = RATE / 20;   // 50 ms
     exit(stillPlaying ? 4 : 0);
 }
 
-struct Level {
-    double average = -200;   // dBFS over the stretch that sounds
-    double loudest = -200;   // dBFS of the loudest 50 ms
+constexpr size_t FRAME = 1024;                          // 46 ms
+constexpr int BANDS = 7;
+constexpr double BAND_CENTRE[BANDS] = {125, 250, 500, 1000, 2000, 4000, 8000};   // octaves, Hz
+constexpr double MARGIN_DB = 6;
+constexpr double P90 = 0.9;
+
+// What one play through the mixer sounded like, frame by frame.
+struct Heard {
+    std::vector<std::array<double, BANDS>> bands;   // power per octave band of each frame
+    double loudest = -200;                          // dBFS of the loudest 50 ms, both channels
 };
 
-double dB(double sumOfSquares, double count) {
-    return count > 0 && sumOfSquares > 0 ? 10.0 * std::log10(sumOfSquares / count / (32768.0 * 32768.0)) : -200;
-}
+double dB(double power) { return power > 0 ? 10.0 * std::log10(power) : -200; }
 
-// Both channels of the output file count alike.
-Level measure() {
+// Frames from the first to the last sample above the noise floor, hop
+// samples apart, of the left and right channels mixed.
+Heard measure(size_t hop) {
     std::ifstream in(rawFile, std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const int16_t* s = (const int16_t*)bytes.data();
     long frames = (long)(bytes.size() / 4), first = -1, last = -1;
+    std::vector<float> mono(frames);
     std::vector<double> power(frames + 1, 0.0);
     for (long f = 0; f < frames; f++) {
         double l = s[2 * f], r = s[2 * f + 1];
+        mono[f] = (float)((l + r) / 65536.0);
         power[f + 1] = power[f] + l * l + r * r;
         if (std::max(std::abs(l), std::abs(r)) > 64) {
             if (first < 0) first = f;
             last = f;
         }
     }
-    Level m;
-    if (first < 0) return m;
-    m.average = dB(power[last + 1] - power[first], 2.0 * (last + 1 - first));
+    Heard h;
+    if (first < 0) return h;
     double most = 0;
     for (long f = WINDOW; f <= frames; f++) most = std::max(most, power[f] - power[f - WINDOW]);
-    m.loudest = dB(most, 2.0 * WINDOW);
-    return m;
+    h.loudest = dB(most / (2.0 * WINDOW) / (32768.0 * 32768.0));
+    // Full scale sine: n*n/16 in its bin under the window, and its power is 1/2.
+    const double scale = 8.0 / ((double)FRAME * FRAME);
+    for (long f = first; f + (long)FRAME <= last + 1; f += (long)hop) {
+        std::vector<double> p = powerSpectrum(&mono[f], FRAME);
+        std::array<double, BANDS> b{};
+        for (int k = 0; k < BANDS; k++) {
+            size_t lo = binOf(BAND_CENTRE[k] / std::sqrt(2.0), FRAME, RATE), hi = binOf(BAND_CENTRE[k] * std::sqrt(2.0), FRAME, RATE);
+            for (size_t i = std::max<size_t>(lo, 1); i < hi && i < p.size(); i++) b[k] += p[i] * scale;
+        }
+        h.bands.push_back(b);
+    }
+    return h;
 }
 
-Level play(int music, int effect, const char* what) {
+// A tune's loud moments are a statistic of thousands of frames, side by
+// side; an effect's loudest moment needs frames that overlap.
+Heard play(int music, int effect, const char* what) {
     std::remove(rawFile.c_str());
     EXPECT_EXIT(playToDisk(music, effect), ::testing::ExitedWithCode(0), "") << what;
-    Level m = measure();
+    Heard h = measure(music >= 0 ? FRAME : FRAME / 4);
     std::remove(rawFile.c_str());
-    return m;
+    return h;
 }
 
-void row(std::string& table, const char* name, const Level& m) {
-    char line[80];
-    snprintf(line, sizeof line, "%-16s %9.1f %9.1f\n", name, m.average, m.loudest);
-    table += line;
+// The band that holds most of the effect's energy, and its loudest frame there (dB).
+int mainBand(const Heard& h, double& loudest) {
+    std::array<double, BANDS> sum{};
+    for (const auto& b : h.bands)
+        for (int k = 0; k < BANDS; k++) sum[k] += b[k];
+    int main = (int)(std::max_element(sum.begin(), sum.end()) - sum.begin());
+    double most = 0;
+    for (const auto& b : h.bands) most = std::max(most, b[main]);
+    loudest = dB(most);
+    return main;
 }
 
-TEST(Loudness, EffectsStandLevelWithTheMusicAtTheDefaultVolumes) {
+// The tune's loud moments in band k: the 90th percentile of its frames (dB).
+double loudMoments(const Heard& h, int k) {
+    std::vector<double> v;
+    for (const auto& b : h.bands) v.push_back(b[k]);
+    if (v.empty()) return -200;
+    std::sort(v.begin(), v.end());
+    return dB(v[(size_t)(P90 * (double)(v.size() - 1))]);
+}
+
+TEST(Loudness, EffectsCutThroughEveryTuneInTheirOwnBand) {
     GTEST_FLAG_SET(death_test_style, G3_DEATH_TEST_STYLE);
     // Each death test's child runs this body up to its own case, so the
     // table is printed once, by the parent, at the end.
-    std::string table = "music              average     50 ms (dBFS)\n";
-    double loudestTune = -200;
+    std::vector<Heard> tunes;
     for (int id = 0; id < MUSIC_COUNT; id++) {
-        Level m = play(id, -1, musix[id]);
-        row(table, musix[id], m);
-        EXPECT_GT(m.average, -40) << musix[id] << " is all but silent";
-        loudestTune = std::max(loudestTune, m.average);
+        tunes.push_back(play(id, -1, musix[id]));
+        EXPECT_FALSE(tunes.back().bands.empty()) << musix[id] << " is silent";
     }
-    table += "effect\n";
+    std::string table = "margin (dB) of each effect's loudest 46 ms over each tune's 90th percentile, in the effect's main band\n";
+    table += "effect     band  dBFS ";
+    for (int id = 0; id < MUSIC_COUNT; id++) table += " " + std::string(musix[id]).substr(0, 4);
+    table += "  worst\n";
     double lo = 0, hi = -200;
     for (int id = 0; id < SFX_COUNT; id++) {
-        Level m = play(-1, id, snd_name[id]);
-        row(table, snd_name[id], m);
-        EXPECT_GE(m.loudest, loudestTune) << snd_name[id] << " drowns under the music";
-        lo = std::min(lo, m.loudest);
-        hi = std::max(hi, m.loudest);
+        Heard e = play(-1, id, snd_name[id]);
+        lo = std::min(lo, e.loudest);
+        hi = std::max(hi, e.loudest);
+        double level = -200;
+        int k = mainBand(e, level);
+        char cell[64];
+        snprintf(cell, sizeof cell, "%-8s %5.0f %6.1f", snd_name[id], BAND_CENTRE[k], level);
+        table += cell;
+        double worst = 200;
+        for (int t = 0; t < MUSIC_COUNT; t++) {
+            double margin = level - loudMoments(tunes[t], k);
+            worst = std::min(worst, margin);
+            snprintf(cell, sizeof cell, " %4.1f", margin);
+            table += cell;
+            EXPECT_GE(margin, MARGIN_DB) << snd_name[id] << " drowns under " << musix[t] << " around " << BAND_CENTRE[k] << " Hz";
+        }
+        snprintf(cell, sizeof cell, "  %5.1f\n", worst);
+        table += cell;
     }
-    printf("%sloudest tune %.1f dB; effects %.1f to %.1f dB\n", table.c_str(), loudestTune, lo, hi);
+    printf("%seffects' loudest 50 ms %.1f to %.1f dBFS\n", table.c_str(), lo, hi);
     EXPECT_LE(hi - lo, 3.0) << "the effects are uneven";
 }
 
