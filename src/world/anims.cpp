@@ -150,7 +150,7 @@ void updateAnimation(Anim* slot, Figure* figure) {
         break;
     case ANIM_ONEWAY:
         f = slot->tick++ / 4;
-        cellFrame(slot, f, 1, ONE_WAY_OPEN - ONE_WAY_STEP * f);
+        cellFrame(slot, f, 1, ONE_WAY_CLOSING - ONE_WAY_STEP * f);
         break;
     case ANIM_FLAG:
         f = slot->tick++ / 3;

@@ -6,8 +6,8 @@
 #pragma once
 
 constexpr int EMPTY = 0;               // nothing: passable, drawn as nothing
-constexpr int FIGURE_WALK_LEFT = 1;    // the figure walking left: 4 frames from here (also start markers)
-constexpr int FIGURE_WALK_RIGHT = 5;   // the figure walking right: 4 frames from here (also start markers)
+constexpr int FIGURE_WALK_RIGHT = 1;   // the figure walking right: 4 frames from here (also start markers)
+constexpr int FIGURE_WALK_LEFT = 5;    // the figure walking left: 4 frames from here (also start markers)
 constexpr int WALK_FRAMES = 4;
 constexpr int MASKY_MARKER = 9;        // where a masky starts
 constexpr int MASKY_SQUASHED = 12;     // a stomped masky
@@ -37,15 +37,15 @@ constexpr int RING = 41;               // a ring to collect; also the rings icon
 constexpr int SCORE_ICON = 42;
 constexpr int ACIDFISH_MARKER = 53;    // where an acidfish starts
 constexpr int ACIDFISH_IMAGE = 54;     // plus its direction (-1, 1) and one of two frames
-constexpr int FIGURE_STAND_LEFT = 65;  // the figure standing, facing left; also a start marker
+constexpr int FIGURE_STAND_RIGHT = 65; // the figure standing, facing right; also a start marker
 constexpr int PLATFORM = 66;           // the moving platform's marker and picture
 constexpr int SKULL_MARKER = 67;       // where a skull starts
-constexpr int FIGURE_STAND_RIGHT = 68; // the figure standing, facing right; also a start marker
+constexpr int FIGURE_STAND_LEFT = 68;  // the figure standing, facing left; also a start marker
 constexpr int WATER = 85;              // still water
 constexpr int HIDDEN_TRAP = 86;        // a trap armed and unseen
 constexpr int TRAP = 87;               // a trap marker; lethal once sprung
-constexpr int ONE_WAY = 88;            // the one-way door, shut
-constexpr int ONE_WAY_OPEN = 89;       // the one-way door opening: frames 20 ids apart going down
+constexpr int ONE_WAY_DOOR = 88;       // the one-way door, open until the figure leaves it
+constexpr int ONE_WAY_CLOSING = 89;    // the one-way door closing: frames 20 ids apart going down
 constexpr int ONE_WAY_STEP = 20;
 constexpr int SPIKES = 105;
 constexpr int SKULL_RIGHT = 121;       // a skull walking right (4 frames up from here); also a skull marker

@@ -109,11 +109,11 @@ static int walkSideways(Figure* figure, int left, int right, int crawl, int minX
 static void animateWalk(Figure* figure, int walkingLeft) {
     if (last_right) {
         figure->walkCount += 1;
-        figure->sprite = ((figure->walkCount / 3) & 3) + FIGURE_WALK_LEFT;
+        figure->sprite = ((figure->walkCount / 3) & 3) + FIGURE_WALK_RIGHT;
     }
     if (walkingLeft) {
         figure->walkCount -= 1;
-        figure->sprite = ((figure->walkCount / 3) & 3) + FIGURE_WALK_RIGHT;
+        figure->sprite = ((figure->walkCount / 3) & 3) + FIGURE_WALK_LEFT;
         figure->timer = 0;
     } else if (last_right) {
         figure->timer = 0;
@@ -122,10 +122,10 @@ static void animateWalk(Figure* figure, int walkingLeft) {
         if (figure->timer >= IDLE_FRAMES) {
             figure->sprite = FIGURE_FRONT;
             figure->walkCount = 0;
-        } else if (figure->sprite >= FIGURE_WALK_LEFT && figure->sprite < FIGURE_WALK_LEFT + WALK_FRAMES) {
-            figure->sprite = FIGURE_STAND_LEFT;
         } else if (figure->sprite >= FIGURE_WALK_RIGHT && figure->sprite < FIGURE_WALK_RIGHT + WALK_FRAMES) {
             figure->sprite = FIGURE_STAND_RIGHT;
+        } else if (figure->sprite >= FIGURE_WALK_LEFT && figure->sprite < FIGURE_WALK_LEFT + WALK_FRAMES) {
+            figure->sprite = FIGURE_STAND_LEFT;
         }
     }
 }
@@ -200,10 +200,10 @@ static void touchHazards(Figure* figure) {
 static void passOneWay(Figure* figure) {
     const int y = figure->y + 8;
     int found = 0, cx = 0;
-    if (getBlockAtPos(figure->x, y) == ONE_WAY) {
+    if (getBlockAtPos(figure->x, y) == ONE_WAY_DOOR) {
         found = 1;
         cx = cellCorner(figure->x);
-    } else if (getBlockAtPos(figure->x + 15, y) == ONE_WAY) {
+    } else if (getBlockAtPos(figure->x + 15, y) == ONE_WAY_DOOR) {
         found = 1;
         cx = cellCorner(figure->x + 15);
     }

@@ -38,8 +38,8 @@ constexpr ScanMarker SCAN_MARKERS[] = {
 };
 
 int isStartMarker(int id) {
-    return (id >= FIGURE_WALK_LEFT && id < FIGURE_WALK_RIGHT + WALK_FRAMES) || id == FIGURE_STAND_LEFT ||
-           id == FIGURE_STAND_RIGHT || (id == FIGURE_FRONT && level >= 1);
+    return (id >= FIGURE_WALK_RIGHT && id < FIGURE_WALK_LEFT + WALK_FRAMES) || id == FIGURE_STAND_RIGHT ||
+           id == FIGURE_STAND_LEFT || (id == FIGURE_FRONT && level >= 1);
 }
 
 // First pass: the cells, with the start markers taken out. A byte above

@@ -195,7 +195,7 @@ void breakFrames(Sheet& s) {
 }
 
 void deathFrames(Sheet& s) {
-    const Image front = cell(s, FIGURE_FRONT), side = cell(s, FIGURE_STAND_LEFT);
+    const Image front = cell(s, FIGURE_FRONT), side = cell(s, FIGURE_STAND_RIGHT);
     // suicide: a flash, then the figure comes apart into sparks
     put(s, SUICIDE_FRAMES, tinted(front, col("white"), 10), SRC);
     Image dissolve = tinted(front, col("white"), 6);

@@ -115,7 +115,7 @@ int mockup(const std::string& blocksPath, const std::string& backPath, const std
             else if (ch == 'G' && c >= 18 && r == 8) draw(DOOR_CLOSED_BL, c * 16, r * 16);
             else if (ch != ',' && ch != ';' && idOf(ch)) draw(idOf(ch), c * 16, r * 16);
         }
-    draw(FIGURE_STAND_LEFT, 3 * 16, 9 * 16);
+    draw(FIGURE_STAND_RIGHT, 3 * 16, 9 * 16);
     draw(MASKY_MARKER, 8 * 16, 9 * 16);
     draw(SKULL_RIGHT, 13 * 16, 3 * 16);
     draw(BEETLE_MARKER, 15 * 16, 9 * 16);

@@ -996,8 +996,8 @@ void putFurniture(Sheet& s, const char* src) {
     static constexpr int closedDoor[4] = {DOOR_CLOSED_TL, DOOR_CLOSED_TR, DOOR_CLOSED_BL, DOOR_CLOSED_BR};
     putDoor(s, true, openDoor);
     putDoor(s, false, closedDoor);
-    put(s, ONE_WAY, gate(3), src);
-    put(s, ONE_WAY_OPEN, gate(9), src);
+    put(s, ONE_WAY_DOOR, gate(3), src);
+    put(s, ONE_WAY_CLOSING, gate(9), src);
     put(s, ONE_WAY_SHUT, gate(14), src);
     put(s, HIDDEN_TRAP, pebbles(), src);  // the hidden trap passes for harmless pebbles
     put(s, TRAP, spikes(6), src);

@@ -110,7 +110,7 @@ std::pair<int, int> drawnRows(const Image& img) {
 Image logo(const SceneKit& kit) {
     Image word = lettering(kit, "GLIMB", 3, {"ice", "sky", "blue", "navy"}, "night", 4);
     Image three = lettering(kit, "3", 3, {"cream", "yellow", "orange", "red"}, "wine", 4);
-    Image figure = scaled(block(kit, FIGURE_STAND_RIGHT), 2);
+    Image figure = scaled(block(kit, FIGURE_STAND_LEFT), 2);
     auto [figTop, figBottom] = drawnRows(figure);
     int threeTop = drawnRows(three).first, lift = figBottom - figTop + 1 - threeTop;
     Image out(word.w + three.w + 4, three.h + lift);
@@ -301,7 +301,7 @@ void cage(Image& img, int x, int y, int w, int h, bool open) {
 
 // The two of them side by side at scale k, feet on row bottom, a heart above.
 void couple(Image& img, const SceneKit& kit, int k, int x, int bottom, int heartScale) {
-    putBlock(img, kit, FIGURE_STAND_LEFT, k, x, bottom - 16 * k);
+    putBlock(img, kit, FIGURE_STAND_RIGHT, k, x, bottom - 16 * k);
     putArt(img, kit, "companion", k, x + 14 * k, bottom - 16 * k);
     putBlock(img, kit, EXTRA_LIFE, heartScale, x + 15 * k - 8 * heartScale, bottom - 16 * k - 12 * heartScale);
 }
@@ -352,7 +352,7 @@ Image storyB(const SceneKit& kit) {
     putArt(img, kit, "companion", 3, 206, 80);
     for (int k = 0; k < 4; k++) line(img, 180 - k * 14, 40 + k * 12, 150 - k * 14, 54 + k * 12, col("pale"));
     // he sees it happen
-    putBlock(img, kit, FIGURE_STAND_LEFT, 4, 40, 104);
+    putBlock(img, kit, FIGURE_STAND_RIGHT, 4, 40, 104);
     blit(img, scaled(crop(*kit.big, 16, 0, 16, 16), 2), 52, 62);
     blit(img, scaled(crop(*kit.big, 16, 0, 16, 16), 2), 76, 54);
     return img;

@@ -47,7 +47,7 @@ constexpr int HANGING_MOSS_2 = 167, VINES_3 = 168;
 constexpr int CHAIN_FRONT = 175, ROPE = 176, RAIL = 177;
 
 // the one-way door's last frame, shut and solid: its frames go up the sheet
-constexpr int ONE_WAY_SHUT = ONE_WAY_OPEN - ONE_WAY_STEP;
+constexpr int ONE_WAY_SHUT = ONE_WAY_CLOSING - ONE_WAY_STEP;
 
 // the water's cells with something in them, five from here
 constexpr int WATER_WITH = 162;

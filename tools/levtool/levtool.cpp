@@ -32,7 +32,7 @@ struct LegendEntry {
 // The characters every level may use without a legend line.
 constexpr LegendEntry DEFAULT_LEGEND[] = {
     {'.', EMPTY},    // empty
-    {'@', FIGURE_STAND_LEFT},   // start of the figure
+    {'@', FIGURE_STAND_RIGHT},   // start of the figure
     {'#', SOLID},   // solid scenery
     {'P', PUSH_BLOCK},   // pushable block
     {'o', RING},   // ring
@@ -44,7 +44,7 @@ constexpr LegendEntry DEFAULT_LEGEND[] = {
     {'B', BREAKABLE},   // breakable block
     {'U', BUMP},   // bump block
     {'C', CRUMBLING},   // crumbling floor
-    {'/', ONE_WAY},   // one-way door
+    {'/', ONE_WAY_DOOR},   // one-way door
     {'t', TRAP},   // trap (hidden until sprung)
     {'h', HIDDEN_TRAP},   // hidden trap, already armed
     {'^', SPIKES},  // spikes
@@ -220,8 +220,8 @@ int cellAt(const Level& lv, int c, int r) {
 }
 
 bool isStart(int id) {
-    return (id >= FIGURE_WALK_LEFT && id < FIGURE_WALK_RIGHT + WALK_FRAMES) || id == FIGURE_FRONT || id == FIGURE_STAND_LEFT ||
-           id == FIGURE_STAND_RIGHT;
+    return (id >= FIGURE_WALK_RIGHT && id < FIGURE_WALK_LEFT + WALK_FRAMES) || id == FIGURE_FRONT || id == FIGURE_STAND_RIGHT ||
+           id == FIGURE_STAND_LEFT;
 }
 
 // Water, and the cells the game fills with water: an acidfish marker turns
