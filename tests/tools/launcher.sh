@@ -19,7 +19,9 @@ echo
 exit "${GAME_STATUS:-0}"
 EOF
 chmod +x "$T/game"
-export GLIMB3_PROGRAM="$T/game" GLIMB3_DATA="$T/data" HOME="$T/home"
+# A video driver named, as on a console: the launcher starts no game
+# without a display or one.
+export GLIMB3_PROGRAM="$T/game" GLIMB3_DATA="$T/data" HOME="$T/home" SDL_VIDEODRIVER=dummy
 unset XDG_DATA_HOME
 
 # run ARGS...: the launcher from $T/cwd, its output in $T/out and $T/err.
