@@ -50,18 +50,10 @@ while read -r p; do [ -e "$R$p" ] || fail "the manual page names $p, which the p
 GAME="$R/usr/games/glimb3"
 start_xvfb
 start_game
-wait_for on_warning 20 Return
-key Up
-wait_for on_notice 10
-key Up
-sleep 1.5
-alive
-shot title
-scene="$(brightness title 0 192)"
-above "$scene" 0.15 || fail "the title's game area is dark ($scene)"
+to_title_shot
 [ "$(readlink "$HOME/.local/share/glimb3/data")" = "$R/usr/share/games/glimb3/data" ] ||
     fail "data links to $(readlink "$HOME/.local/share/glimb3/data")"
 key Up
 key Return
 expect_exit "EXIT"
-echo "ok: $(basename "$PKG") lintian-clean ($(grep -c . "$T/lintian") informational tags), started to the title ($scene)"
+echo "ok: $(basename "$PKG") lintian-clean ($(grep -c "^[IPX]:" "$T/lintian") informational or experimental tags), started to the title ($scene)"

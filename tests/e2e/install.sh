@@ -125,17 +125,8 @@ start_xvfb
 start_game
 [ "$(readlink "$USERDIR/data")" = "$DATA" ] || fail "data link is '$(readlink "$USERDIR/data")'"
 [ -d "$USERDIR/maps" ] || fail "no maps directory for the test level"
-wait_for on_warning 20 Return
-key Up
-wait_for on_notice 10
-key Up
-sleep 1.5
-alive
-shot title
-# The title: the level behind the logo fills the game area (the intro
-# screens are text on black), and the version line below is warm yellow.
-scene="$(brightness title 0 192)"
-above "$scene" 0.15 || fail "the title's game area is dark ($scene)"
+# The title, and the version line below it in warm yellow.
+to_title_shot
 warm="$(convert "$T/title.png" -crop 320x16+0+208 -format '%[fx:mean.r - 2 * mean.b]' info:)"
 above "$warm" 0 || fail "no version line under the title ($warm)"
 key Up                                    # the prompt opens the menu on EXIT

@@ -4,7 +4,8 @@
 # line of its own, and the status is the game's. Without a display the
 # game is not started at all (no text art in the terminal). Without a sound
 # device the game starts again without sound and plays; the signals the
-# launcher gets end the game, and the launcher ends by them too.
+# launcher gets end the game, and the launcher ends by them too. A missing
+# test level and a missing sound.zda are named once the session starts.
 set -eu
 B="$(cd "$1" && pwd)"
 S="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -96,15 +97,7 @@ ends_by() {
     [ "$status" = "$want" ] || fail "SIG$1: the launcher's status is $status, want $want"
 }
 start_game
-wait_for on_warning 20 Return
-key Up
-wait_for on_notice 10
-key Up
-sleep 1.5
-alive
-shot title
-scene="$(brightness title 0 192)"
-above "$scene" 0.15 || fail "no title without sound ($scene): $(cat "$T/err")"
+to_title_shot
 printf '%s\n' "Mix_OpenAudio" "glimb3: no sound device could be opened (SDL_AUDIODRIVER=disk); playing without sound." >"$T/want"
 diff "$T/want" "$T/err" >"$T/diff" || fail "no sound: stderr differs: $(cat "$T/diff")"
 ends_by TERM
@@ -112,4 +105,37 @@ start_game
 sleep 1.5
 alive
 ends_by INT
-echo "ok: every failed start explained; without sound the title shows ($scene); INT and TERM end the game"
+
+# fails_in_play WHY ARGS... -- LINES...: started with ARGS (without sound,
+# as above) and past the open-source notice, the game ends with status 1
+# and these lines on stderr.
+fails_in_play() {
+    why="$1"
+    shift
+    args=""
+    while [ "$1" != "--" ]; do args="$args $1"; shift; done
+    shift
+    start_game $args
+    [ -n "$args" ] || { wait_for on_warning 20 Return; key Up; }
+    wait_for on_notice 20
+    key Up
+    i=0
+    while kill -0 "$GPID" 2>/dev/null; do
+        i=$((i + 1)); [ $i -lt 50 ] || fail "$why did not end the game"; sleep 0.1
+    done
+    status=0
+    wait "$GPID" || status=$?
+    GPID=""
+    [ "$status" = 1 ] || fail "$why: status $status"
+    printf '%s\n' "Mix_OpenAudio" "glimb3: no sound device could be opened (SDL_AUDIODRIVER=disk); playing without sound." \
+        "$@" >"$T/want"
+    diff "$T/want" "$T/err" >"$T/diff" || fail "$why: stderr differs: $(cat "$T/diff")"
+}
+U="$HOME/.local/share/glimb3"
+fails_in_play "-t without a test level" -t -- "Can't load file" \
+    "glimb3: the test level $U/maps/test.bin is missing or not a level: build one with levtool build LEVEL.txt $U/maps/test.bin."
+# The sound effects are loaded as the session starts.
+rm "$T/full/sound.zda"
+fails_in_play "no sound.zda" -- "Can't load sound file" \
+    "glimb3: the game's sound effects could not be loaded: $T/full/sound.zda is missing; build the archives again (make)."
+echo "ok: every failed start explained; without sound the title shows ($scene); INT and TERM end the game; a missing test level and sound.zda named"
