@@ -16,7 +16,7 @@ CROSS_ARCH_BUILD = $(CROSS_BUILD)/$(ARCH)
 # The build's own make need not announce every directory it enters.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: deps deps-game configure game build run test test-plain test-sanitize bench bench-arm fuzz preview render-music clean \
+.PHONY: deps deps-game configure game build run test test-plain test-sanitize bench bench-arm fuzz preview render-music screenshots clean \
 	cross test-cross-arch test-cross dist-handheld
 
 # What the game needs (deps-game), and that with the test tools (deps).
@@ -88,6 +88,10 @@ preview: build
 
 render-music: build
 	cmake --build $(BUILD) --target render-music
+
+# The metainfo's screenshots: build/screenshots/*.png.
+screenshots: deps configure
+	cmake --build $(BUILD) -j $(JOBS) --target screenshots
 
 # The native build's tools and archives first: the cross build runs the
 # former and must match the latter.
