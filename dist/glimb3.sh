@@ -141,8 +141,8 @@ explain() {
         fi
         ;;
     "Unable to set video mode")
-        tell "the display ${DISPLAY:-$WAYLAND_DISPLAY} has no window or screen mode for these options" \
-            "($*); start the game with -w, or without -fs and -b24."
+        tell "the display ${DISPLAY:-$WAYLAND_DISPLAY} has no window or screen mode for" \
+            "${*:+the options }${*:-a 1:1 window}; start the game with -w, or without -fs and -b24."
         ;;
     "Mix_OpenAudio" | "SDL_Init")
         tell "no sound device could be opened, not even SDL's dummy one."
@@ -175,9 +175,14 @@ esac
 [ "$status" != 1 ] || explain "$@"
 rm -rf "$scratch"
 
-# A game ended by a signal ends the launcher by the same signal.
-if [ "$status" -gt 128 ] && sig=$(kill -l "$status" 2>/dev/null); then
-    trap - INT TERM HUP
+# A game ended by one of the signals that stop a program ends the
+# launcher by the same signal (a crash only by its status: no core of the
+# shell).
+case $status in
+129 | 130 | 143)
+    sig=$(kill -l "$status")
+    trap - "$sig"
     kill -s "$sig" $$
-fi
+    ;;
+esac
 exit "$status"
