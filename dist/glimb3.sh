@@ -91,10 +91,12 @@ play() {
     # reading until the game has gone.
     tee "$scratch/log" <"$scratch/err" >&2 &
     tpid=$!
+    # A command in the background reads /dev/null unless told otherwise;
+    # the game keeps the launcher's input (a console driver's keyboard).
     if [ -n "${video:-}" ]; then
-        SDL_VIDEODRIVER=$video "$program" "$@" 2>"$scratch/err" &
+        SDL_VIDEODRIVER=$video "$program" "$@" <&3 3<&- 2>"$scratch/err" &
     else
-        "$program" "$@" 2>"$scratch/err" &
+        "$program" "$@" <&3 3<&- 2>"$scratch/err" &
     fi
     gpid=$!
     # A signal for the launcher interrupts wait; the game still runs then.
@@ -161,6 +163,7 @@ explain() {
     esac
 }
 
+exec 3<&0
 play "$@"
 case $message in
 "Mix_OpenAudio" | "SDL_Init")

@@ -16,6 +16,7 @@ cat >"$T/game" <<'EOF'
 pwd
 for a in "$@"; do printf '[%s]' "$a"; done
 echo
+if [ -n "${GAME_READS:-}" ]; then read -r line; echo "<$line>"; fi
 exit "${GAME_STATUS:-0}"
 EOF
 chmod +x "$T/game"
@@ -47,6 +48,10 @@ expect_out "$U" ""
 [ ! -e "$T/cwd/relative" ] || fail "a relative XDG_DATA_HOME was used"
 (unset HOME; cd "$T/cwd" && XDG_DATA_HOME="$T/xdg" sh "$L" -w) >"$T/out" || fail "no HOME but XDG_DATA_HOME"
 expect_out "$T/xdg/glimb3" "[-w]"
+
+# The game reads the launcher's input (a console driver's keyboard).
+echo typed | (cd "$T/cwd" && GAME_READS=1 sh "$L") >"$T/out"
+expect_out "$U" "" "<typed>"
 
 # The game's status comes back.
 GAME_STATUS=3 run -t
