@@ -150,6 +150,6 @@ DEB_BUILD_OPTIONS ?= parallel=$(JOBS)
 deb: deps
 	rm -rf $(DEB_BUILD)
 	mkdir -p $(DEB_BUILD)/glimb3
-	tar -c --exclude-vcs --exclude='./build*' --exclude='./obj-*' -f - . | tar -x -C $(DEB_BUILD)/glimb3
+	tar -c --exclude-vcs --exclude='./build*' --exclude='./$(DEB_BUILD)' --exclude='./obj-*' -f - . | tar -x -C $(DEB_BUILD)/glimb3
 	cd $(DEB_BUILD)/glimb3 && DEB_BUILD_OPTIONS="$(DEB_BUILD_OPTIONS)" dpkg-buildpackage -us -uc -b
 	@ls $(DEB_BUILD)/*.deb
