@@ -16,7 +16,7 @@ CROSS_ARCH_BUILD = $(CROSS_BUILD)/$(ARCH)
 # The build's own make need not announce every directory it enters.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: deps deps-game configure game build run test test-plain test-sanitize bench bench-arm fuzz preview render-music clean \
+.PHONY: deps deps-game configure game build run test test-plain test-sanitize bench bench-arm fuzz preview render-music screenshots clean \
 	cross test-cross-arch test-cross dist-handheld
 
 # What the game needs (deps-game), and that with the test tools (deps).
@@ -89,6 +89,10 @@ preview: build
 render-music: build
 	cmake --build $(BUILD) --target render-music
 
+# The metainfo's screenshots: build/screenshots/*.png.
+screenshots: deps configure
+	cmake --build $(BUILD) -j $(JOBS) --target screenshots
+
 # The native build's tools and archives first: the cross build runs the
 # former and must match the latter.
 cross: deps configure
@@ -111,7 +115,7 @@ test-cross:
 	$(MAKE) test-cross-arch ARCH=arm64
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD) $(CROSS_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD) $(CROSS_BUILD) $(DEB_BUILD)
 
 # ---- Installing (Debian's games layout under PREFIX, staged under DESTDIR;
 # the file list is cmake/install-files.cmake).
@@ -125,10 +129,27 @@ DESTDIR ?=
 OWNER = $(shell [ "$$(id -u)" = 0 ] && [ -d "$(BUILD)" ] && stat -c %U "$(BUILD)")
 AS_OWNER = $(if $(filter-out root,$(OWNER)),runuser -u $(OWNER) --)
 
-install: deps-game
+# Packages are installed by make run, test and deps, never here: a
+# package build runs this too. The programs go in stripped.
+install:
 	$(AS_OWNER) $(MAKE) configure
 	$(AS_OWNER) cmake --build $(BUILD) -j $(JOBS) --target install-parts
-	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)" --strip
 
 uninstall:
 	cmake -DPREFIX="$(PREFIX)" -DDESTDIR="$(DESTDIR)" -P cmake/uninstall.cmake
+
+# The Debian package of this machine's architecture, built by Debian's own
+# tools (debian/) from a copy of the source tree in DEB_BUILD/glimb3; the
+# packages (with the -dbgsym one) land in DEB_BUILD. DEB_BUILD_OPTIONS as
+# for any Debian package (nocheck, parallel=N, noopt ...).
+DEB_BUILD ?= build-deb
+DEB_BUILD_OPTIONS ?= parallel=$(JOBS)
+
+.PHONY: deb
+deb: deps
+	rm -rf $(DEB_BUILD)
+	mkdir -p $(DEB_BUILD)/glimb3
+	tar -c --exclude-vcs --exclude='./build*' --exclude='./$(DEB_BUILD)' --exclude='./obj-*' -f - . | tar -x -C $(DEB_BUILD)/glimb3
+	cd $(DEB_BUILD)/glimb3 && DEB_BUILD_OPTIONS="$(DEB_BUILD_OPTIONS)" dpkg-buildpackage -us -uc -b
+	@ls $(DEB_BUILD)/*.deb

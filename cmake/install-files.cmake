@@ -2,8 +2,9 @@
 # so everything `make uninstall` takes away again. Three words an entry:
 # the path under PREFIX, the kind (PROGRAM: a file of the source tree run
 # as a program; TARGET: a program the build makes; BUILT: a file the build
-# makes, relative to the build tree; FILE: a file of the source tree) and
-# where it comes from.
+# makes, relative to the build tree; FILE: a file of the source tree;
+# PREFIXED: a file of the source tree whose @PREFIX@ becomes the prefix
+# installed to) and where it comes from.
 set(G3_INSTALL_FILES
   games/glimb3                                       PROGRAM dist/glimb3.sh
   lib/games/glimb3/glimb3                            TARGET  glimb3
@@ -20,7 +21,8 @@ set(G3_INSTALL_FILES
   share/icons/hicolor/48x48/apps/glimb3.png          BUILT   icons/48/glimb3.png
   share/icons/hicolor/64x64/apps/glimb3.png          BUILT   icons/64/glimb3.png
   share/icons/hicolor/128x128/apps/glimb3.png        BUILT   icons/128/glimb3.png
-  share/man/man6/glimb3.6                            FILE    dist/glimb3.6
+  share/icons/hicolor/scalable/apps/glimb3.svg       BUILT   icons/scalable/glimb3.svg
+  share/man/man6/glimb3.6                            PREFIXED dist/glimb3.6
   share/doc/glimb3/README.md                         FILE    README.md
   share/doc/glimb3/NEWS                              FILE    NEWS
   share/doc/glimb3/LICENSE                           FILE    LICENSE

@@ -42,6 +42,10 @@ g++-aarch64-linux-gnu
 procps
 libx11-dev
 python3
+debhelper
+dpkg-dev
+lintian
+librsvg2-bin
 "
 
 case "${1:-test}" in

@@ -1,12 +1,14 @@
 #!/bin/sh
 # The installed game. make install into a staging DESTDIR puts exactly the
-# listed files there; the desktop entry, the metainfo, the manual page and
-# the icons pass their checks. The launcher gives help and the version with
+# listed files there, the programs stripped; the desktop entry, the
+# metainfo, the manual page (its paths those of the prefix installed) and
+# the icons (the scalable one as crisp as the others) pass their checks. The launcher gives help and the version with
 # an empty HOME, stops with one line where the data is missing, and plays:
 # it makes the player's directory with its data link (repairing a stale
 # one), the title shows, EXIT leaves hiscores.dat there and status 0.
 # Under sudo the build step runs as the build tree's owner. make uninstall
-# then leaves nothing, and the player's files stay.
+# then leaves nothing, and the player's files stay; without a DESTDIR it
+# removes the game's own directories.
 # Runs make on the build tree as `make test` configured it.
 set -eu
 B="$(cd "$1" && pwd)"
@@ -18,70 +20,92 @@ mkdir "$T/home" "$T/empty"
 export HOME="$T/home"
 unset XDG_DATA_HOME GLIMB3_DATA GLIMB3_PROGRAM
 USERDIR="$HOME/.local/share/glimb3"
-DATA="$D/usr/share/games/glimb3/data"
+# A prefix of its own, so that no path of /usr passes by chance.
+P=/opt/glimb3
+DATA="$D$P/share/games/glimb3/data"
 
-make -C "$S" install BUILD="$B" DESTDIR="$D" PREFIX=/usr JOBS=2 >"$T/install.log" 2>&1 ||
+make -C "$S" install BUILD="$B" DESTDIR="$D" PREFIX=$P JOBS=2 >"$T/install.log" 2>&1 ||
     fail "make install: $(tail -5 "$T/install.log")"
-(cd "$D" && find . -type f | sort) >"$T/files"
+(cd "$D$P" && find . -type f | sort) >"$T/files"
 cat >"$T/want" <<'EOF'
-./usr/games/glimb3
-./usr/lib/games/glimb3/glimb3
-./usr/lib/games/glimb3/levtool
-./usr/lib/games/glimb3/replay
-./usr/lib/games/glimb3/zdatool
-./usr/share/applications/io.github.glimb3.glimb3.desktop
-./usr/share/doc/glimb3/LICENSE
-./usr/share/doc/glimb3/NEWS
-./usr/share/doc/glimb3/README.md
-./usr/share/games/glimb3/data/gfx.zda
-./usr/share/games/glimb3/data/maps.zda
-./usr/share/games/glimb3/data/music.zda
-./usr/share/games/glimb3/data/sound.zda
-./usr/share/icons/hicolor/128x128/apps/glimb3.png
-./usr/share/icons/hicolor/32x32/apps/glimb3.png
-./usr/share/icons/hicolor/48x48/apps/glimb3.png
-./usr/share/icons/hicolor/64x64/apps/glimb3.png
-./usr/share/man/man6/glimb3.6
-./usr/share/metainfo/io.github.glimb3.glimb3.metainfo.xml
+./games/glimb3
+./lib/games/glimb3/glimb3
+./lib/games/glimb3/levtool
+./lib/games/glimb3/replay
+./lib/games/glimb3/zdatool
+./share/applications/io.github.glimb3.glimb3.desktop
+./share/doc/glimb3/LICENSE
+./share/doc/glimb3/NEWS
+./share/doc/glimb3/README.md
+./share/games/glimb3/data/gfx.zda
+./share/games/glimb3/data/maps.zda
+./share/games/glimb3/data/music.zda
+./share/games/glimb3/data/sound.zda
+./share/icons/hicolor/128x128/apps/glimb3.png
+./share/icons/hicolor/32x32/apps/glimb3.png
+./share/icons/hicolor/48x48/apps/glimb3.png
+./share/icons/hicolor/64x64/apps/glimb3.png
+./share/icons/hicolor/scalable/apps/glimb3.svg
+./share/man/man6/glimb3.6
+./share/metainfo/io.github.glimb3.glimb3.metainfo.xml
 EOF
 diff "$T/want" "$T/files" >"$T/diff" || fail "installed files differ (< missing, > extra): $(cat "$T/diff")"
 for f in games/glimb3 lib/games/glimb3/glimb3 lib/games/glimb3/levtool lib/games/glimb3/replay \
     lib/games/glimb3/zdatool; do
-    [ -x "$D/usr/$f" ] || fail "$f is not executable"
+    [ -x "$D$P/$f" ] || fail "$f is not executable"
+done
+for f in glimb3 levtool replay zdatool; do
+    ! readelf -SW "$D$P/lib/games/glimb3/$f" | grep -q ' \.debug_info ' || fail "$f is installed with its debug info"
 done
 for f in "$DATA"/*.zda; do cmp -s "$f" "$B/data/${f##*/}" || fail "${f##*/} differs from the build's"; done
 
 # The files for desktops and for man.
-desktop-file-validate "$D"/usr/share/applications/*.desktop || fail "desktop-file-validate"
-grep -q '^Categories=Game;ArcadeGame;$' "$D"/usr/share/applications/*.desktop || fail "desktop categories"
-appstreamcli validate --no-net "$D"/usr/share/metainfo/*.xml >"$T/as" 2>&1 || fail "appstreamcli: $(cat "$T/as")"
-groff -man -ww -z "$D/usr/share/man/man6/glimb3.6" 2>"$T/groff" && [ ! -s "$T/groff" ] ||
+desktop-file-validate "$D$P"/share/applications/*.desktop || fail "desktop-file-validate"
+grep -q '^Categories=Game;ArcadeGame;$' "$D$P"/share/applications/*.desktop || fail "desktop categories"
+appstreamcli validate --no-net "$D$P"/share/metainfo/*.xml >"$T/as" 2>&1 || fail "appstreamcli: $(cat "$T/as")"
+groff -man -ww -z "$D$P/share/man/man6/glimb3.6" 2>"$T/groff" && [ ! -s "$T/groff" ] ||
     fail "man page warnings: $(cat "$T/groff")"
-MANWIDTH=80 man -l "$D/usr/share/man/man6/glimb3.6" >"$T/man" 2>&1 || fail "man -l: $(cat "$T/man")"
-for section in NAME SYNOPSIS OPTIONS CONTROLS FILES "MAKING A LEVEL"; do
+MANWIDTH=80 man -l "$D$P/share/man/man6/glimb3.6" >"$T/man" 2>&1 || fail "man -l: $(cat "$T/man")"
+for section in NAME SYNOPSIS OPTIONS CONTROLS FILES "MAKING A LEVEL" "EXIT STATUS"; do
     grep -q "^$section" "$T/man" || fail "man page has no $section"
 done
+# Its paths are the prefix's, and each is installed.
+! grep -n '@PREFIX@\|/usr/' "$D$P/share/man/man6/glimb3.6" >"$T/stale" || fail "man page paths not of $P: $(cat "$T/stale")"
+grep -o "$P/[a-z0-9/._]*" "$T/man" | sort -u >"$T/paths"
+[ "$(wc -l <"$T/paths")" -ge 4 ] || fail "the man page names only these installed paths: $(cat "$T/paths")"
+while read -r p; do [ -e "$D$p" ] || fail "the man page names $p, which is not installed"; done <"$T/paths"
 # Each icon its size, the figure drawn, its surroundings transparent.
 for size in 32 48 64 128; do
-    icon="$D/usr/share/icons/hicolor/${size}x$size/apps/glimb3.png"
+    icon="$D$P/share/icons/hicolor/${size}x$size/apps/glimb3.png"
     got="$(identify -format '%m %wx%h' "$icon")"
     [ "$got" = "PNG ${size}x$size" ] || fail "icon $size is '$got'"
     [ "$(convert "$icon" -format '%[fx:int(255*p{0,0}.a)]' info:)" = 0 ] || fail "icon $size: corner not transparent"
     opaque="$(convert "$icon" -alpha extract -format '%[fx:mean]' info:)"
     above "$opaque" 0.3 || fail "icon $size: only $opaque of it is drawn"
 done
+# The scalable icon drawn at 64 pixels is the 64-pixel one; at 100, no
+# whole multiple of its 16 pixels, its edges are not smoothed: it has the
+# colours of the small icon and no blends of them.
+svg="$D$P/share/icons/hicolor/scalable/apps/glimb3.svg"
+rsvg-convert -w 64 -h 64 "$svg" -o "$T/svg64.png" || fail "rsvg-convert $svg"
+diff="$(compare -metric AE -fuzz 2% "$T/svg64.png" "$D$P/share/icons/hicolor/64x64/apps/glimb3.png" null: 2>&1)" || true
+[ "$diff" = 0 ] || fail "the scalable icon at 64 pixels differs from the 64-pixel one in $diff pixels"
+rsvg-convert -w 100 -h 100 "$svg" -o "$T/svg100.png"
+colours="$(convert "$T/svg100.png" -format %k info:)"
+want="$(convert "$D$P/share/icons/hicolor/32x32/apps/glimb3.png" -format %k info:)"
+[ "$colours" = "$want" ] || fail "the scalable icon at 100 pixels has $colours colours, the small one $want"
 
 # Help and the version through the launcher need neither data nor HOME.
-out="$(HOME="$T/empty" "$D/usr/games/glimb3" --version)" || fail "--version: status $?"
+out="$(HOME="$T/empty" "$D$P/games/glimb3" --version)" || fail "--version: status $?"
 [ "$out" = "Glimb 3 v1.00" ] || fail "--version printed '$out'"
-[ "$(HOME="$T/empty" GLIMB3_DATA="$T/none" "$D/usr/games/glimb3" -w --help | wc -l)" = 8 ] || fail "--help"
+[ "$(HOME="$T/empty" GLIMB3_DATA="$T/none" "$D$P/games/glimb3" -w --help | wc -l)" = 8 ] || fail "--help"
 [ -z "$(ls -A "$T/empty")" ] || fail "--version wrote into HOME: $(ls -A "$T/empty")"
 
 # A missing data directory: one line naming it, status 1. By default the
 # launcher looks beside itself: PREFIX/games -> PREFIX/share/games/glimb3/data.
 mkdir -p "$T/bare/games" "$T/bare/lib/games/glimb3"
-cp "$D/usr/games/glimb3" "$T/bare/games/"
-cp "$D/usr/lib/games/glimb3/glimb3" "$T/bare/lib/games/glimb3/"
+cp "$D$P/games/glimb3" "$T/bare/games/"
+cp "$D$P/lib/games/glimb3/glimb3" "$T/bare/lib/games/glimb3/"
 for case in "GLIMB3_DATA=$T/none|$T/none" "|$T/bare/share/games/glimb3/data"; do
     status=0
     env ${case%%|*} "$T/bare/games/glimb3" >"$T/out" 2>"$T/err" || status=$?
@@ -96,18 +120,13 @@ done
 mkdir -p "$USERDIR"
 ln -s "$T/gone" "$USERDIR/data"
 export GLIMB3_DATA="$DATA"
-GAME="$D/usr/games/glimb3"
+GAME="$D$P/games/glimb3"
 start_xvfb
 start_game
 [ "$(readlink "$USERDIR/data")" = "$DATA" ] || fail "data link is '$(readlink "$USERDIR/data")'"
 [ -d "$USERDIR/maps" ] || fail "no maps directory for the test level"
-wait_for on_warning 20 Return
-key Up
-wait_for on_notice 10
-key Up
-wait_for on_title 10
-scene="$(brightness title 0 192)"
-above "$scene" 0.15 || fail "the title's game area is dark ($scene)"
+# The title, and the version line below it in warm yellow.
+to_title_shot
 warm="$(convert "$T/title.png" -crop 320x16+0+208 -format '%[fx:mean.r - 2 * mean.b]' info:)"
 above "$warm" 0 || fail "no version line under the title ($warm)"
 key Up                                    # the prompt opens the menu on EXIT
@@ -126,8 +145,16 @@ if [ "$(id -u)" = 0 ] && id nobody >/dev/null 2>&1; then
     grep -q "^DESTDIR=\"$D\" cmake --install $T/owned " "$T/dry" || fail "no install step: $(cat "$T/dry")"
 fi
 
-make -C "$S" uninstall DESTDIR="$D" PREFIX=/usr >"$T/uninstall.log" 2>&1 ||
+make -C "$S" uninstall DESTDIR="$D" PREFIX=$P >"$T/uninstall.log" 2>&1 ||
     fail "make uninstall: $(tail -5 "$T/uninstall.log")"
 [ -z "$(ls -A "$D")" ] || fail "left after uninstall: $(cd "$D" && find . | head -5)"
+# Installed for real (no DESTDIR), uninstall takes the game's own
+# directories and leaves those a system shares (share/icons, share/man ...).
+make -C "$S" install BUILD="$B" PREFIX="$T/sys" JOBS=2 >"$T/install.log" 2>&1 || fail "make install: $(tail -5 "$T/install.log")"
+make -C "$S" uninstall PREFIX="$T/sys" >"$T/uninstall.log" 2>&1 || fail "make uninstall: $(tail -5 "$T/uninstall.log")"
+[ -z "$(find "$T/sys" ! -type d)" ] || fail "files left after uninstall: $(find "$T/sys" ! -type d | head -3)"
+for dir in lib/games/glimb3 share/games/glimb3 share/doc/glimb3; do
+    [ ! -e "$T/sys/$dir" ] || fail "uninstall left $dir"
+done
 [ -s "$USERDIR/hiscores.dat" ] || fail "uninstall touched the player's directory"
 echo "ok: $(wc -l <"$T/want") files installed and removed, title $scene, version line $warm"

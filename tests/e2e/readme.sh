@@ -124,7 +124,8 @@ while IFS= read -r cmd <&4; do
     cd "$T/root"
     echo "== $cmd"
     case "$cmd" in
-    "make test") continue ;;
+    # The package build is the deb test's (tests/e2e/deb.sh).
+    "make test" | "make deb") continue ;;
     "make run" | "make run ARGS="*)
         GAME="$T/make" run_game "$cmd" $MAKE_ARGS run ${cmd#make run}
         [ "$(readlink "$USERDIR/data")" = "$B/data" ] || fail "$cmd: data links to $(readlink "$USERDIR/data")"
@@ -191,6 +192,7 @@ while IFS= read -r cmd <&4; do
     "make bench") grep -q '^doubled frame  *portable ' "$T/log" || fail "$cmd: no doubled frame: $(tail -3 "$T/log")" ;;
     "make preview") [ -s "$B/preview/game-mockup.png" ] || fail "$cmd: no preview" ;;
     "make render-music") ls "$B"/music/*.wav "$B"/sfx/*.wav >/dev/null || fail "$cmd: no WAV files" ;;
+    "make screenshots") [ "$(ls "$B"/screenshots/*.png | wc -l)" = 3 ] || fail "$cmd: no screenshots" ;;
     esac
     ran=$((ran + 1))
 done 4<"$T/commands"

@@ -16,10 +16,13 @@ cat >"$T/game" <<'EOF'
 pwd
 for a in "$@"; do printf '[%s]' "$a"; done
 echo
+if [ -n "${GAME_READS:-}" ]; then read -r line; echo "<$line>"; fi
 exit "${GAME_STATUS:-0}"
 EOF
 chmod +x "$T/game"
-export GLIMB3_PROGRAM="$T/game" GLIMB3_DATA="$T/data" HOME="$T/home"
+# A video driver named, as on a console: the launcher starts no game
+# without a display or one.
+export GLIMB3_PROGRAM="$T/game" GLIMB3_DATA="$T/data" HOME="$T/home" SDL_VIDEODRIVER=dummy
 unset XDG_DATA_HOME
 
 # run ARGS...: the launcher from $T/cwd, its output in $T/out and $T/err.
@@ -45,6 +48,10 @@ expect_out "$U" ""
 [ ! -e "$T/cwd/relative" ] || fail "a relative XDG_DATA_HOME was used"
 (unset HOME; cd "$T/cwd" && XDG_DATA_HOME="$T/xdg" sh "$L" -w) >"$T/out" || fail "no HOME but XDG_DATA_HOME"
 expect_out "$T/xdg/glimb3" "[-w]"
+
+# The game reads the launcher's input (a console driver's keyboard).
+echo typed | (cd "$T/cwd" && GAME_READS=1 sh "$L") >"$T/out"
+expect_out "$U" "" "<typed>"
 
 # The game's status comes back.
 GAME_STATUS=3 run -t

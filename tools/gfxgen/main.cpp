@@ -5,6 +5,7 @@
 //   gfxgen mockup BLOCKS BACK FONTBIG OUT a made-up game screen, to judge how
 //                                         the pieces read together
 //   gfxgen icon BLOCKS SIZE OUT.png       the desktop icon, SIZE pixels square
+//   gfxgen icon BLOCKS scalable OUT.svg   the desktop icon as SVG
 #include "art.h"
 #include "fonts.h"
 #include "icon.h"
@@ -150,10 +151,12 @@ int main(int argc, char** argv) {
     if (argc == 4 && strcmp(argv[1], "build") == 0) return build(argv[2], argv[3]);
     if (argc == 5 && strcmp(argv[1], "sheet") == 0) return contactSheet(argv[2], argv[3], argv[4]);
     if (argc == 6 && strcmp(argv[1], "mockup") == 0) return mockup(argv[2], argv[3], argv[4], argv[5]);
+    if (argc == 5 && strcmp(argv[1], "icon") == 0 && strcmp(argv[3], "scalable") == 0)
+        return writeScalableIcon(argv[2], argv[4]);
     if (argc == 5 && strcmp(argv[1], "icon") == 0) return writeIcon(argv[2], atoi(argv[3]), argv[4]);
     fprintf(stderr,
             "usage: gfxgen build ASSETDIR OUTDIR\n       gfxgen sheet BLOCKS.bmp FONT.bmp OUT.bmp\n"
             "       gfxgen mockup BLOCKS.bmp BACK.bmp FONTBIG.bmp OUT.bmp\n"
-            "       gfxgen icon BLOCKS.bmp SIZE OUT.png\n");
+            "       gfxgen icon BLOCKS.bmp SIZE|scalable OUT.png|OUT.svg\n");
     return 1;
 }
