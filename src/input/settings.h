@@ -12,9 +12,10 @@ constexpr long CONFIG_MAX_BYTES = 64 * 1024;   // a larger ./glimb3.cfg is no se
 // empty file changes nothing.
 void loadConfig();
 // Overrides the settings found in the size bytes at data, which need no
-// terminating NUL and are never read past. Keys the data does not hold
-// become unassigned, buttons keep their values; data that gives no key at
-// all (0 or above) leaves every key as it was. Nothing changes when size is 0.
+// terminating NUL and are never read past. Every control the data lacks,
+// or gives a value no key or button can have, takes its default, and so do
+// controls that would share a key, a button or a hat direction with
+// another. Nothing changes when size is 0.
 void loadConfig(const unsigned char* data, long size);
 // Writes every setting to a temporary file beside ./glimb3.cfg and renames
 // it over the old one; 1 when written, 0 when the old file was left as it was.

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "control_files.h"
 #include "res/safefile.h"
 #include "settings_fixture.h"
 #include "tmpdir.h"
@@ -88,8 +89,9 @@ TEST_F(SettingsTest, RoundTripRestoresEverySetting) {
     loadConfig();
     EXPECT_EQ(_mus_volume_100_, 35);
     EXPECT_EQ(_sfx_volume_100_, 0);
-    for (int i = 0; i < 7; i++) EXPECT_EQ(*keys[i], keyValues[i]) << "key " << i;
-    const int buttonsBack[] = {11, 0, DEFAULT_START_BUTTON, 2, 8, 1, 4};   // -1 was not taken
+    const int keysBack[] = {'a', 'z', DEFAULT_START_KEY, 48, SDLK_SPACE, SDLK_KP4, 9};   // -1 was not taken
+    for (int i = 0; i < 7; i++) EXPECT_EQ(*keys[i], keysBack[i]) << "key " << i;
+    const int buttonsBack[] = {11, 0, DEFAULT_START_BUTTON, 2, 8, 1, 4};
     for (int i = 0; i < 7; i++) EXPECT_EQ(*buttons[i], buttonsBack[i]) << "button " << i;
     // Cleared bits are never cleared by reading, so the defaults come back.
     EXPECT_EQ(mpFlags, MODPLUG_ENABLE_OVERSAMPLING | MODPLUG_ENABLE_NOISE_REDUCTION | MODPLUG_ENABLE_REVERB |
@@ -124,13 +126,14 @@ const int FLAGS = MODPLUG_ENABLE_OVERSAMPLING | MODPLUG_ENABLE_NOISE_REDUCTION;
 const LoadCase loadCases[] = {
     {"letter key", "k_jump=a\n", {{&JUMP_KEY, 'a'}}},
     {"decimal key", "k_jump=306\n", {{&JUMP_KEY, 306}}},
-    {"unassigned key", "k_jump=-1\nk_up=273\n", {{&JUMP_KEY, -1}, {&UP_KEY, 273}}},
-    {"upper-case letter reads as a number", "k_jump=A\n", {{&JUMP_KEY, 0}}},
+    {"an unassigned key keeps its default", "k_jump=-1\nk_up=97\n", {{&JUMP_KEY, DEFAULT_JUMP_KEY}, {&UP_KEY, 97}}},
+    {"upper-case letter reads as 0, which no key has", "k_jump=A\n", {{&JUMP_KEY, DEFAULT_JUMP_KEY}}},
     {"blanks and a plus sign", "k_jump= \t+42\n", {{&JUMP_KEY, 42}}},
     {"the music line and one key",
      "mus_volume=50\nk_start=13\n",
-     {{&_mus_volume_100_, 50}, {&_sfx_volume_100_, DEFAULT_SFX_VOLUME_100}, {&JUMP_KEY, -1}, {&PAUSE_KEY, -1},
-      {&START_KEY, 13}, {&UP_KEY, -1}, {&DOWN_KEY, -1}, {&LEFT_KEY, -1}, {&RIGHT_KEY, -1},
+     {{&_mus_volume_100_, 50}, {&_sfx_volume_100_, DEFAULT_SFX_VOLUME_100}, {&JUMP_KEY, DEFAULT_JUMP_KEY},
+      {&PAUSE_KEY, DEFAULT_PAUSE_KEY}, {&START_KEY, 13}, {&UP_KEY, DEFAULT_UP_KEY}, {&DOWN_KEY, DEFAULT_DOWN_KEY},
+      {&LEFT_KEY, DEFAULT_LEFT_KEY}, {&RIGHT_KEY, DEFAULT_RIGHT_KEY},
       {&JUMP_BUTTON, DEFAULT_JUMP_BUTTON}, {&START_BUTTON, DEFAULT_START_BUTTON},
       {&RIGHT_BUTTON, DEFAULT_RIGHT_BUTTON}}},
     {"music above range", "mus_volume=150\n", {{&_mus_volume_100_, 100}}},
@@ -151,15 +154,21 @@ const LoadCase loadCases[] = {
     {"flags at 1 set their bits", "mpFlagsREVERB=1\nmpFlagsMEGABASS=1\nmpFlagsSURROUND=1\n",
      {{&mpFlags, FLAGS | MODPLUG_ENABLE_REVERB | MODPLUG_ENABLE_MEGABASS | MODPLUG_ENABLE_SURROUND}}},
     {"a flag other than 1 sets nothing", "mpFlagsREVERB=2\nmpFlagsSURROUND=-1\n", {{&mpFlags, FLAGS}}},
-    {"key inside a longer word", "hook_jump=7\nxxj_left=2\n", {{&JUMP_KEY, 7}, {&LEFT_BUTTON, 2}}},
-    {"value on the last byte is not found", "k_up=1\nk_jump=5", {{&JUMP_KEY, -1}, {&UP_KEY, 1}}},
+    {"key inside a longer word", "hook_jump=7\nxxj_left=2\nj_right=8\n",
+     {{&JUMP_KEY, 7}, {&LEFT_BUTTON, 2}, {&RIGHT_BUTTON, 8}}},
+    {"value on the last byte is not found", "k_up=1\nk_jump=5", {{&JUMP_KEY, DEFAULT_JUMP_KEY}, {&UP_KEY, 1}}},
     {"value just before the last byte", "k_jump=55", {{&JUMP_KEY, 55}}},
     {"button -1 keeps the default", "j_jump=-1\n", {{&JUMP_BUTTON, DEFAULT_JUMP_BUTTON}}},
-    {"button without a number reads 0", "j_pause=x\n", {{&PAUSE_BUTTON, 0}}},
-    {"a later key replaces one until the button is found", "k_up=1\nk_up=2\nj_up=4\nk_up=3\n",
-     {{&UP_KEY, 2}, {&UP_BUTTON, 4}}},
+    {"button without a number reads 0", "j_pause=x\nj_jump=5\n", {{&PAUSE_BUTTON, 0}, {&JUMP_BUTTON, 5}}},
+    {"a later key replaces one until the button is found", "k_up=1\nk_up=2\nj_up=4\nk_up=3\nj_down=1\n",
+     {{&UP_KEY, 2}, {&UP_BUTTON, 4}, {&DOWN_BUTTON, 1}}},
     {"digits beyond int saturate", "mus_volume=99999999999999999999\nmpBassAmount=-99999999999999999999\n",
      {{&_mus_volume_100_, 100}, {&mpBassAmount, 0}}},
+    // 2^64 + 50 and 2^32 + 50: a reader that wrapped around would see 50.
+    {"twenty digits do not wrap into range", "mus_volume=18446744073709551666\nk_jump=18446744073709551648\n",
+     {{&_mus_volume_100_, 100}, {&JUMP_KEY, DEFAULT_JUMP_KEY}}},
+    {"ten digits do not wrap into range", "mpBassAmount=4294967346\nmpReverbDepth=-4294967246\n",
+     {{&mpBassAmount, 100}, {&mpReverbDepth, 0}}},
     {"a key with no value byte", "sfx_volume=", {{&_sfx_volume_100_, DEFAULT_SFX_VOLUME_100}}},
     {"an empty buffer changes nothing", "", {{&JUMP_KEY, DEFAULT_JUMP_KEY}, {&UP_KEY, DEFAULT_UP_KEY}}},
 };
@@ -192,13 +201,20 @@ TEST_F(SettingsTest, KeylessFileKeepsTheDefaultKeys) {
     for (const LoadCase& c : keylessFiles) {
         SCOPED_TRACE(c.name);
         expectLoaded(c);
-        EXPECT_EQ(JUMP_KEY, DEFAULT_JUMP_KEY);
-        EXPECT_EQ(PAUSE_KEY, DEFAULT_PAUSE_KEY);
-        EXPECT_EQ(START_KEY, DEFAULT_START_KEY);
-        EXPECT_EQ(UP_KEY, DEFAULT_UP_KEY);
-        EXPECT_EQ(DOWN_KEY, DEFAULT_DOWN_KEY);
-        EXPECT_EQ(LEFT_KEY, DEFAULT_LEFT_KEY);
-        EXPECT_EQ(RIGHT_KEY, DEFAULT_RIGHT_KEY);
+        for (int i = 0; i < 7; i++) EXPECT_EQ(*controlfiles::keyControls[i], controlfiles::defaultKeys[i]) << i;
+    }
+}
+
+TEST_F(SettingsTest, PartialSharedAndImpossibleControlsFallBackToTheirDefaults) {
+    using namespace controlfiles;
+    for (const ControlFile& c : controlFiles) {
+        SCOPED_TRACE(c.name);
+        resetSettings();
+        loadText(c.text);
+        for (int i = 0; i < 7; i++) {
+            EXPECT_EQ(*keyControls[i], c.keys[i] == D ? defaultKeys[i] : c.keys[i]) << "key " << i;
+            EXPECT_EQ(*buttonControls[i], c.buttons[i] == D ? defaultButtons[i] : c.buttons[i]) << "button " << i;
+        }
     }
 }
 
