@@ -5,6 +5,8 @@
 
 #include <unistd.h>
 
+#include <initializer_list>
+
 #include "app/app.h"
 #include "input/input.h"
 
@@ -40,8 +42,7 @@ void installQuitSignals() {
     struct sigaction action = {};
     action.sa_handler = noteSignal;
     sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaction(sig, &action, nullptr);
     if (pollEvent != pollOrEnd) {
         nextPoll = pollEvent;
         nextButtons = joyButtonsHeld;
