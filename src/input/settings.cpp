@@ -5,6 +5,8 @@
 // directory, so a crash or a full disk leaves the old file as it was.
 #include "input/settings.h"
 
+#include <sys/stat.h>
+
 #include <array>
 #include <climits>
 #include <cstdlib>
@@ -211,10 +213,39 @@ void loadConfig(const unsigned char* data, long size) {
     readValues(data, size);
 }
 
+int settingsLocked = 0;
+
+// The file is moved aside to ./glimb3.cfg.bak before anything can write
+// over it; when it cannot be moved, nothing writes over it.
+static void keepDamagedFile(const char* path) {
+    if (keepAside(path) != 0) settingsLocked = 1;
+}
+
 void loadConfig() {
+    char path[FNAME_BUF_SIZE];
+    snprintf(path, sizeof path, "%s", filename(nullptr, "glimb3", "cfg"));
+    settingsLocked = 0;
+    struct stat st;
+    int kind = pathKind(path);
+    if (kind == PATH_NONE) return;
+    // A directory, a FIFO or a file that cannot be read may still hold the
+    // player's settings: never written over.
+    if (kind == PATH_OTHER || stat(path, &st) != 0) {
+        settingsLocked = 1;
+        return;
+    }
+    if (st.st_size == 0) return;
+    if (st.st_size > CONFIG_MAX_BYTES) return keepDamagedFile(path);
     long size = 0;
-    unsigned char* data = loadBINFile(filename(nullptr, "glimb3", "cfg"), &size, CONFIG_MAX_BYTES);
+    unsigned char* data = loadBINFile(path, &size, CONFIG_MAX_BYTES);
+    if (!data) {
+        settingsLocked = 1;
+        return;
+    }
     loadConfig(data, size);
+    // The game writes text only; a NUL byte is damage (a crash that left
+    // zeros). What the reader found still counts.
+    if (memchr(data, 0, (size_t)size)) keepDamagedFile(path);
     free(data);
 }
 
@@ -239,6 +270,7 @@ static void writeSettings(FILE* file) {
 }
 
 int dumpConfig() {
+    if (settingsLocked) return 0;
     // The lines are gathered in memory so the file is replaced in one step.
     char* text = nullptr;
     size_t size = 0;

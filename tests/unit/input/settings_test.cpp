@@ -19,6 +19,7 @@
 #include "res/safefile.h"
 #include "settings_fixture.h"
 #include "tmpdir.h"
+#include "unprivileged.h"
 
 namespace {
 
@@ -232,24 +233,65 @@ void expectOldFileKept(const std::function<void()>& blockWrite) {
     EXPECT_EQ(_mus_volume_100_, 77);   // the settings stay in effect
 }
 
-TEST_F(SettingsTest, DirectoryFifoOrHugeFileForTheSettingsChangesNothing) {
+TEST_F(SettingsTest, DirectoryOrFifoForTheSettingsChangesNothingAndIsNeverReplaced) {
     const std::function<void()> makers[] = {
         [] { std::filesystem::create_directory("glimb3.cfg"); },
         [] { mkfifo("glimb3.cfg", 0600); },   // opening it would wait for a writer forever
-        [] {
-            std::string text = "mus_volume=7\nk_jump=a\n";
-            text.resize(CONFIG_MAX_BYTES + 1, '\n');
-            std::ofstream("glimb3.cfg") << text;
-        },
     };
     for (const auto& make : makers) {
         TempDir dir;
         make();
+        const auto type = std::filesystem::symlink_status("glimb3.cfg").type();
         resetSettings();
         loadConfig();
         EXPECT_EQ(_mus_volume_100_, DEFAULT_MUS_VOLUME_100);
         EXPECT_EQ(JUMP_KEY, DEFAULT_JUMP_KEY);
+        EXPECT_EQ(dumpConfig(), 0);
+        EXPECT_EQ(std::filesystem::symlink_status("glimb3.cfg").type(), type);
     }
+}
+
+// Damaged files (too large to be settings, or holding a NUL byte) are moved
+// aside before the options can write over them, each earlier one moving on.
+TEST_F(SettingsTest, DamagedFilesAreKeptAsNumberedBaks) {
+    TempDir dir;
+    std::string huge = "mus_volume=7\nk_jump=a\n";
+    huge.resize(CONFIG_MAX_BYTES + 1, '\n');
+    const std::string zeros = std::string("mus_volume=9\n") + std::string(20, '\0');
+    std::ofstream("glimb3.cfg") << huge;
+    loadConfig();
+    EXPECT_EQ(_mus_volume_100_, DEFAULT_MUS_VOLUME_100) << "a file that large is not read";
+    EXPECT_FALSE(std::filesystem::exists("glimb3.cfg"));
+    std::ofstream("glimb3.cfg") << zeros;
+    loadConfig();
+    EXPECT_EQ(_mus_volume_100_, 9) << "what the damaged file holds still counts";
+    EXPECT_EQ(dumpConfig(), 1);
+    EXPECT_EQ(slurp("glimb3.cfg.bak"), zeros);
+    EXPECT_EQ(slurp("glimb3.cfg.bak.1"), huge);
+    EXPECT_NE(slurp("glimb3.cfg").find("mus_volume=9\n"), std::string::npos);
+}
+
+// A file the player cannot read (mode 000, or another user's) may still
+// hold their settings: the options never write over it.
+TEST_F(SettingsTest, UnreadableFileIsNeverWrittenOver) {
+    TempDir dir;
+    std::ofstream("glimb3.cfg") << "mus_volume=42\n";
+    chmod("glimb3.cfg", 0);
+    chmod(".", 0777);
+    EXPECT_EQ(asUnprivileged([] {
+                  resetSettings();
+                  loadConfig();
+                  if (_mus_volume_100_ != DEFAULT_MUS_VOLUME_100) return 1;
+                  _mus_volume_100_ = 77;
+                  return dumpConfig() == 0 ? 0 : 2;
+              }),
+              0);
+    struct stat st;
+    ASSERT_EQ(stat("glimb3.cfg", &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0u);
+    chmod("glimb3.cfg", 0600);
+    EXPECT_EQ(slurp("glimb3.cfg"), "mus_volume=42\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 1);
 }
 
 TEST_F(SettingsTest, TemporaryFileThatCannotBeCreatedLeavesTheOldFile) {
@@ -276,10 +318,18 @@ TEST_F(SettingsTest, FullDiskLeavesTheOldFileAndNoTemporary) {
 }
 
 TEST_F(SettingsTest, ReadOnlyDirectoryLeavesTheOldFile) {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
     TempDir dir;
-    expectOldFileKept([] { chmod(".", 0555); });
+    std::ofstream("glimb3.cfg") << "mus_volume=42\n";
+    chmod(".", 0555);
+    EXPECT_EQ(asUnprivileged([] {
+                  _mus_volume_100_ = 77;
+                  if (dumpConfig() != 0) return 1;
+                  return _mus_volume_100_ == 77 ? 0 : 2;   // the settings stay in effect
+              }),
+              0);
     chmod(".", 0755);
+    EXPECT_EQ(slurp("glimb3.cfg"), "mus_volume=42\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 1);
 }
 
 }  // namespace
