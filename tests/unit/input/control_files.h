@@ -4,6 +4,7 @@
 // The reader's unit test checks the sets; the session test plays with them.
 #pragma once
 #include <array>
+#include <ostream>
 
 #include "input/input.h"
 
@@ -37,6 +38,8 @@ inline const ControlFile controlFiles[] = {
     {"hat up and down swapped, left on right's", "j_up=4\nj_down=1\nj_left=2\n", ALL_D, {D, D, D, 4, 1, D, D}},
     {"a button equal to a hat direction", "j_jump=1\n", ALL_D, {1, D, D, D, D, D, D}},
 };
+
+inline void PrintTo(const ControlFile& c, std::ostream* os) { *os << c.name; }
 
 inline int* const keyControls[7] = {&JUMP_KEY, &PAUSE_KEY, &START_KEY, &UP_KEY, &DOWN_KEY, &LEFT_KEY, &RIGHT_KEY};
 inline int* const buttonControls[7] = {&JUMP_BUTTON, &PAUSE_BUTTON, &START_BUTTON, &UP_BUTTON,
