@@ -12,6 +12,10 @@ B=$(cd "$1" && pwd)
 RUNS=$2
 FORKS=$3
 TIMEOUT=${FUZZ_TIMEOUT:-10}   # seconds one input may take
+# Bytes an input may grow to: above the largest picture the game ships, but
+# below the kept regression inputs, which would otherwise make every input
+# that large and the run a few hundred executions a second.
+MAX_LEN=${FUZZ_MAX_LEN:-262144}
 mkdir -p "$B/crashes"
 status=0
 while read -r name seeds; do
@@ -23,7 +27,7 @@ while read -r name seeds; do
     log="$B/fuzz-$name.log"
     stamp="$B/crashes/.start-$name"
     touch "$stamp"
-    if "$B/fuzz_$name" -fork="$FORKS" -runs="$RUNS" -timeout="$TIMEOUT" \
+    if "$B/fuzz_$name" -fork="$FORKS" -runs="$RUNS" -timeout="$TIMEOUT" -max_len="$MAX_LEN" \
         -ignore_timeouts=0 -ignore_ooms=0 -ignore_crashes=0 -print_final_stats=1 \
         -artifact_prefix="$B/crashes/$name-" "$B/corpus/$name" "$B/seeds/$name" >"$log" 2>&1 </dev/null
     then verdict=clean; else verdict=FAILED; fi
