@@ -140,7 +140,8 @@ static Control readControl(const unsigned char* data, long size, const ControlLi
 static bool possibleKey(int key) { return key > 0 && key < SDLK_LAST; }
 
 static bool possibleButton(const ControlLine& line, int button) {
-    if (line.hat) return button == SDL_HAT_UP || button == SDL_HAT_RIGHT || button == SDL_HAT_DOWN || button == SDL_HAT_LEFT;
+    if (line.hat)
+        return button == SDL_HAT_UP || button == SDL_HAT_RIGHT || button == SDL_HAT_DOWN || button == SDL_HAT_LEFT;
     return button >= 0 && button <= MAX_BUTTON;
 }
 
@@ -150,7 +151,8 @@ using ControlSet = std::array<Control, controlLines.size()>;
 // the same kind. Keys are one kind; buttons and hat directions are two more.
 static bool clashes(const ControlSet& set, size_t i, int Control::*side) {
     for (size_t j = 0; j < set.size(); j++)
-        if (j != i && set[j].*side == set[i].*side && (side == &Control::key || controlLines[j].hat == controlLines[i].hat))
+        if (j != i && set[j].*side == set[i].*side &&
+            (side == &Control::key || controlLines[j].hat == controlLines[i].hat))
             return true;
     return false;
 }
@@ -235,7 +237,10 @@ void loadConfig() {
         return;
     }
     if (st.st_size == 0) return;
-    if (st.st_size > CONFIG_MAX_BYTES) return keepDamagedFile(path);
+    if (st.st_size > CONFIG_MAX_BYTES) {
+        keepDamagedFile(path);
+        return;
+    }
     long size = 0;
     unsigned char* data = loadBINFile(path, &size, CONFIG_MAX_BYTES);
     if (!data) {

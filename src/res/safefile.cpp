@@ -60,7 +60,8 @@ static long temporaryWriter(const char* name) {
 static bool writerGone(long pid) { return pid != (long)getpid() && kill((pid_t)pid, 0) != 0 && errno == ESRCH; }
 
 static bool changedBefore(const struct stat& st, const timespec& since) {
-    return st.st_mtim.tv_sec < since.tv_sec || (st.st_mtim.tv_sec == since.tv_sec && st.st_mtim.tv_nsec < since.tv_nsec);
+    const timespec& t = st.st_mtim;
+    return t.tv_sec < since.tv_sec || (t.tv_sec == since.tv_sec && t.tv_nsec < since.tv_nsec);
 }
 
 int removeStaleTemporaries(const char* dir, const timespec& since) {
