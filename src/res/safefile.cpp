@@ -4,6 +4,11 @@
 // into each other's file; after the rename the directory is synced too, or
 // a power loss could bring back the old name's old file. A temporary left
 // by a write cut short keeps that name, which is how start-up finds it.
+//
+// A 32-bit build reads directories with 64-bit entry offsets: a 64-bit
+// kernel running it under an emulator hands out offsets (ext4's hashes)
+// that the 32-bit readdir cannot return, which ends the listing early.
+#define _FILE_OFFSET_BITS 64
 #include "res/safefile.h"
 
 #include <dirent.h>
