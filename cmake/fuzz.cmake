@@ -10,12 +10,14 @@ set(G3_FUZZ_LIBS_level g3world)
 set(G3_FUZZ_LIBS_settings g3sdl)
 set(G3_FUZZ_LIBS_picture g3sdl)
 set(G3_FUZZ_LIBS_effect g3sdl)
+set(G3_FUZZ_LIBS_music g3sdl)
 # Seeds: our own files, made by the build or kept small in tests/fuzz/seeds.
 set(G3_FUZZ_SEEDS_archive ${G3_DATA_DIR}/maps.zda)
 set(G3_FUZZ_SEEDS_level ${CMAKE_BINARY_DIR}/gen/maps)
 set(G3_FUZZ_SEEDS_picture ${CMAKE_BINARY_DIR}/gfx/font.bmp ${CMAKE_BINARY_DIR}/gfx/fontbig.bmp
     ${CMAKE_BINARY_DIR}/gfx/blocks.bmp ${CMAKE_BINARY_DIR}/gfx/logo.bmp)
 set(G3_FUZZ_SEEDS_effect ${CMAKE_BINARY_DIR}/gen/sound)
+set(G3_FUZZ_SEEDS_music ${CMAKE_BINARY_DIR}/gen/music)
 
 file(GLOB G3_FUZZ_TARGETS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/fuzz/*_fuzz.cpp)
 set(G3_FUZZ_PROGRAMS)

@@ -5,6 +5,7 @@
 #include <SDL_mixer.h>
 
 #include <cstdlib>
+#include <ctime>
 
 #include "app/cmdline.h"
 #include "app/intro.h"
@@ -18,6 +19,7 @@
 #include "gfx/video.h"
 #include "input/input.h"
 #include "input/settings.h"
+#include "res/safefile.h"
 #include "res/zda.h"
 #include "save/hiscores.h"
 #include "sys/clock.h"
@@ -32,6 +34,11 @@ static void openJoystick() {
 }
 
 static void startUp() {
+    // The game's own files are about to be read: temporaries of writes cut
+    // short by an earlier game (a kill, a power loss) go first.
+    timespec started;
+    clock_gettime(CLOCK_REALTIME, &started);
+    removeStaleTemporaries(".", started);
     if (!gfxSetup()) error("Unable to init SDL", gfxGetError());
     atexit(SDL_Quit);
     if (!gfxSetVideoMode()) error("Unable to set video mode", gfxGetError());

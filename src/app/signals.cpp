@@ -5,6 +5,8 @@
 
 #include <unistd.h>
 
+#include <initializer_list>
+
 #include "input/input.h"
 
 volatile sig_atomic_t quitSignal = 0;
@@ -41,8 +43,7 @@ void installQuitSignals(int (*shutDown)()) {
     struct sigaction action = {};
     action.sa_handler = noteSignal;
     sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaction(sig, &action, nullptr);
     if (pollEvent != pollOrEnd) {
         nextPoll = pollEvent;
         nextButtons = joyButtonsHeld;

@@ -19,8 +19,20 @@ static void dumpBrokenEntry(const unsigned char* data, long size) {
     fclose(f);
 }
 
+// SDL 1.2's BMP reader takes any 16-bit pixel depth: 32769 gives a surface
+// whose palette it never fills, and converting that reads a null pointer.
+// Only the depths a BMP can have reach it (the info header's size tells
+// the old 12-byte header, whose depth sits earlier, from the others).
+static bool bmpDepthPossible(const unsigned char* data, long size) {
+    if (size < 30) return false;
+    uint32_t infoSize = data[14] | data[15] << 8 | data[16] << 16 | (uint32_t)data[17] << 24;
+    int at = infoSize == 12 ? 24 : 28;
+    int depth = data[at] | data[at + 1] << 8;
+    return depth == 1 || depth == 4 || depth == 8 || depth == 16 || depth == 24 || depth == 32;
+}
+
 SDL_Surface* decodeGFX(const unsigned char* data, long size, int useKey, int r, int g, int b) {
-    if (!data || size < 1 || size > INT32_MAX) return nullptr;
+    if (!data || size < 1 || size > INT32_MAX || !bmpDepthPossible(data, size)) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(data, (int)size);
     SDL_Surface* decoded = rw ? SDL_LoadBMP_RW(rw, 0) : nullptr;
     if (rw) SDL_FreeRW(rw);

@@ -67,26 +67,26 @@ void resetDefaultControls() {
     RIGHT_BUTTON = DEFAULT_RIGHT_BUTTON;
 }
 
-// What each stick axis (0 and 1) pressed and still holds, so that a
-// drifting stick coming back into the dead zone lets go of those only,
-// never of a direction the D-pad or a key took over.
-static int axisPressed[2];
+// What each stick axis (0 and 1) and the hat pressed and still hold, so
+// that a stick coming back into the dead zone or a centred hat lets go of
+// those only, never of a direction another of them or a key took over.
+static constexpr int HAT_CLAIM = 2;
+static int claims[3];
 
-static void dropAxisClaims(int keys) {
-    axisPressed[0] &= ~keys;
-    axisPressed[1] &= ~keys;
+static void dropClaims(int keys) {
+    for (int& c : claims) c &= ~keys;
 }
 
 // Holds key and lets go of its opposite (0 for none).
 static void press(int key, int opposite) {
     lastKey = (lastKey & ~opposite) | key;
-    dropAxisClaims(key | opposite);
+    dropClaims(key | opposite);
 }
 
 static void release(int key) {
     lastKey &= ~key;
     lastKeyTyped = key;
-    dropAxisClaims(key);
+    dropClaims(key);
 }
 
 // A centred hat or stick lets go of the first of the pair that is held.
@@ -168,33 +168,34 @@ static void buttonUp(int button) {
     if (const Binding* b = match(BUTTON_RELEASES, button)) release(b->key);
 }
 
+// Presses key for one claim slot (an axis or the hat), which then holds it.
+static void pushFrom(int slot, int key, int opposite) {
+    press(key, opposite);
+    claims[slot] |= key;
+}
+
+// Lets go of what the slot still holds, a direction of each pair at most.
+static void centre(int slot) {
+    int mine = claims[slot];
+    releaseHeld(HELD_DOWN & mine, HELD_UP & mine);
+    releaseHeld(HELD_RIGHT & mine, HELD_LEFT & mine);
+    if ((mine & HELD_JUMP) && (lastKey & HELD_JUMP)) release(HELD_JUMP);
+    claims[slot] = 0;
+}
+
 // Only the centre lets go: a hat moving from one diagonal to a neighbour
 // keeps what it held.
 static void hatMotion(int hat) {
     if (hat & UP_BUTTON)
-        press(HELD_UP, HELD_DOWN);
+        pushFrom(HAT_CLAIM, HELD_UP, HELD_DOWN);
     else if (hat & DOWN_BUTTON)
-        press(HELD_DOWN, HELD_UP);
-    if (hat & LEFT_BUTTON) {
-        press(HELD_LEFT, HELD_RIGHT);
-    } else if (hat & RIGHT_BUTTON) {
-        press(HELD_RIGHT, HELD_LEFT);
-    } else if (hat == 0) {
-        releaseHeld(HELD_DOWN, HELD_UP);
-        releaseHeld(HELD_RIGHT, HELD_LEFT);
-    }
-}
-
-static void pushAxis(int axis, int key, int opposite) {
-    press(key, opposite);
-    axisPressed[axis] |= key;
-}
-
-static void centreAxis(int axis, int first, int second) {
-    int mine = axisPressed[axis];
-    releaseHeld(first & mine, second & mine);
-    if ((mine & HELD_JUMP) && (lastKey & HELD_JUMP)) release(HELD_JUMP);
-    axisPressed[axis] = 0;
+        pushFrom(HAT_CLAIM, HELD_DOWN, HELD_UP);
+    if (hat & LEFT_BUTTON)
+        pushFrom(HAT_CLAIM, HELD_LEFT, HELD_RIGHT);
+    else if (hat & RIGHT_BUTTON)
+        pushFrom(HAT_CLAIM, HELD_RIGHT, HELD_LEFT);
+    else if (hat == 0)
+        centre(HAT_CLAIM);
 }
 
 // Without a jump button, pushing the stick up jumps.
@@ -203,20 +204,20 @@ static void axisMotion(int axis, int value) {
     int pushedHigh = value > AXIS_DEAD_ZONE;
     if (axis == 1) {
         if (pushedLow) {
-            pushAxis(1, HELD_UP, HELD_DOWN);
-            if (JUMP_BUTTON == -1) pushAxis(1, HELD_JUMP, 0);
+            pushFrom(1, HELD_UP, HELD_DOWN);
+            if (JUMP_BUTTON == -1) pushFrom(1, HELD_JUMP, 0);
         } else if (pushedHigh) {
-            pushAxis(1, HELD_DOWN, HELD_UP);
+            pushFrom(1, HELD_DOWN, HELD_UP);
         } else {
-            centreAxis(1, HELD_DOWN, HELD_UP);
+            centre(1);
         }
     } else if (axis == 0) {
         if (pushedHigh)
-            pushAxis(0, HELD_RIGHT, HELD_LEFT);
+            pushFrom(0, HELD_RIGHT, HELD_LEFT);
         else if (pushedLow)
-            pushAxis(0, HELD_LEFT, HELD_RIGHT);
+            pushFrom(0, HELD_LEFT, HELD_RIGHT);
         else
-            centreAxis(0, HELD_RIGHT, HELD_LEFT);
+            centre(0);
     }
 }
 
@@ -255,5 +256,5 @@ void waitKeyUp() {
     lastKeySym = 0;
     lastKeyTyped = 0;
     lastKey = 0;
-    dropAxisClaims(~0);
+    dropClaims(~0);
 }

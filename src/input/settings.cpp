@@ -5,6 +5,8 @@
 // directory, so a crash or a full disk leaves the old file as it was.
 #include "input/settings.h"
 
+#include <sys/stat.h>
+
 #include <array>
 #include <climits>
 #include <cstdlib>
@@ -17,22 +19,28 @@
 #include "res/files.h"
 #include "res/safefile.h"
 
-// One control as the file names it: its keyboard key and its joystick side.
+// One control as the file names it: its keyboard key and its joystick
+// side, with the defaults that stand in for what the file lacks. The hat
+// directions are single hat bits; the buttons are SDL's button numbers.
 struct ControlLine {
     const char* name;
     int* key;
     int* button;
+    int defaultKey;
+    int defaultButton;
+    bool hat;   // the joystick side is a hat direction
 };
 
 static const std::array<ControlLine, 7> controlLines = {{
-    {"jump", &JUMP_KEY, &JUMP_BUTTON},
-    {"pause", &PAUSE_KEY, &PAUSE_BUTTON},
-    {"start", &START_KEY, &START_BUTTON},
-    {"up", &UP_KEY, &UP_BUTTON},
-    {"down", &DOWN_KEY, &DOWN_BUTTON},
-    {"left", &LEFT_KEY, &LEFT_BUTTON},
-    {"right", &RIGHT_KEY, &RIGHT_BUTTON},
+    {"jump", &JUMP_KEY, &JUMP_BUTTON, DEFAULT_JUMP_KEY, DEFAULT_JUMP_BUTTON, false},
+    {"pause", &PAUSE_KEY, &PAUSE_BUTTON, DEFAULT_PAUSE_KEY, DEFAULT_PAUSE_BUTTON, false},
+    {"start", &START_KEY, &START_BUTTON, DEFAULT_START_KEY, DEFAULT_START_BUTTON, false},
+    {"up", &UP_KEY, &UP_BUTTON, DEFAULT_UP_KEY, DEFAULT_UP_BUTTON, true},
+    {"down", &DOWN_KEY, &DOWN_BUTTON, DEFAULT_DOWN_KEY, DEFAULT_DOWN_BUTTON, true},
+    {"left", &LEFT_KEY, &LEFT_BUTTON, DEFAULT_LEFT_KEY, DEFAULT_LEFT_BUTTON, true},
+    {"right", &RIGHT_KEY, &RIGHT_BUTTON, DEFAULT_RIGHT_KEY, DEFAULT_RIGHT_BUTTON, true},
 }};
+constexpr int MAX_BUTTON = 255;   // SDL numbers buttons in a byte
 
 enum ValueRule {
     IN_RANGE_OR,   // lo..hi, anything else gives fallback
@@ -103,38 +111,88 @@ static void applyValue(const ValueLine& line, int v) {
     }
 }
 
-// Reads one control's k_ and j_ lines: a key the data lacks reads -1, a
-// button it lacks stays. A later line replaces an earlier one until both
-// values are found; then the scan stops. Returns the key value.
-static int readControl(const unsigned char* data, long size, const ControlLine& control) {
+// A control's key and joystick side as a file gives them.
+struct Control {
+    int key;
+    int button;
+};
+
+// Reads one control's k_ and j_ lines; a value the data lacks reads -1. A
+// later line replaces an earlier one until both values are found; then
+// the scan stops.
+static Control readControl(const unsigned char* data, long size, const ControlLine& line) {
     char keyKey[16], buttonKey[16];
-    long m = snprintf(keyKey, sizeof keyKey, "k_%s=", control.name);
-    snprintf(buttonKey, sizeof buttonKey, "j_%s=", control.name);
-    int key = -1, button = -1;
+    long m = snprintf(keyKey, sizeof keyKey, "k_%s=", line.name);
+    snprintf(buttonKey, sizeof buttonKey, "j_%s=", line.name);
+    Control c = {-1, -1};
     // The value's first byte is never the file's last one.
-    for (long p = 0; p + m + 1 < size && (key < 0 || button < 0); p++) {
+    for (long p = 0; p + m + 1 < size && (c.key < 0 || c.button < 0); p++) {
         if (memcmp(data + p, keyKey, m) == 0) {
-            unsigned char c = data[p + m];
-            key = c >= 'a' && c <= 'z' ? c : numberAt(data, size, p + m);
+            unsigned char v = data[p + m];
+            c.key = v >= 'a' && v <= 'z' ? v : numberAt(data, size, p + m);
         } else if (memcmp(data + p, buttonKey, m) == 0) {
-            button = numberAt(data, size, p + m);
+            c.button = numberAt(data, size, p + m);
         }
     }
-    if (button >= 0) *control.button = button;
-    return key;
+    return c;
 }
 
-// A file that gives no key at all (cut short, damaged, written by hand)
-// would leave the keyboard dead on every start; the keys then stay.
-static void readControls(const unsigned char* data, long size) {
-    std::array<int, controlLines.size()> keys;
-    bool anyKey = false;
-    for (size_t i = 0; i < controlLines.size(); i++) {
-        keys[i] = readControl(data, size, controlLines[i]);
-        anyKey = anyKey || keys[i] >= 0;
+static bool possibleKey(int key) { return key > 0 && key < SDLK_LAST; }
+
+static bool possibleButton(const ControlLine& line, int button) {
+    if (line.hat)
+        return button == SDL_HAT_UP || button == SDL_HAT_RIGHT || button == SDL_HAT_DOWN || button == SDL_HAT_LEFT;
+    return button >= 0 && button <= MAX_BUTTON;
+}
+
+using ControlSet = std::array<Control, controlLines.size()>;
+
+// The key (or joystick side) of control i is taken by another control of
+// the same kind. Keys are one kind; buttons and hat directions are two more.
+static bool clashes(const ControlSet& set, size_t i, int Control::*side) {
+    for (size_t j = 0; j < set.size(); j++)
+        if (j != i && set[j].*side == set[i].*side &&
+            (side == &Control::key || controlLines[j].hat == controlLines[i].hat))
+            return true;
+    return false;
+}
+
+// Every control in a clash goes back to its default until none is left.
+// The defaults are all different, so each round settles at least one
+// control and seven rounds always suffice.
+static void settleClashes(ControlSet& set, int Control::*side, int ControlLine::*fallback) {
+    for (bool changed = true; changed;) {
+        changed = false;
+        std::array<bool, controlLines.size()> clash{};
+        for (size_t i = 0; i < set.size(); i++) clash[i] = clashes(set, i, side);
+        for (size_t i = 0; i < set.size(); i++) {
+            if (clash[i] && set[i].*side != controlLines[i].*fallback) {
+                set[i].*side = controlLines[i].*fallback;
+                changed = true;
+            }
+        }
     }
-    if (!anyKey) return;
-    for (size_t i = 0; i < controlLines.size(); i++) *controlLines[i].key = keys[i];
+}
+
+// The file's controls are a candidate set: what it lacks, or gives a value
+// no key or button can have, stays at the default, and controls that
+// would share a key or a button get their defaults back, as the options
+// menu would never let them share one. A player's own file can then never
+// leave a control out of reach.
+static void readControls(const unsigned char* data, long size) {
+    ControlSet set;
+    for (size_t i = 0; i < controlLines.size(); i++) {
+        const ControlLine& line = controlLines[i];
+        Control c = readControl(data, size, line);
+        set[i].key = possibleKey(c.key) ? c.key : line.defaultKey;
+        set[i].button = possibleButton(line, c.button) ? c.button : line.defaultButton;
+    }
+    settleClashes(set, &Control::key, &ControlLine::defaultKey);
+    settleClashes(set, &Control::button, &ControlLine::defaultButton);
+    for (size_t i = 0; i < controlLines.size(); i++) {
+        *controlLines[i].key = set[i].key;
+        *controlLines[i].button = set[i].button;
+    }
 }
 
 static void readLinesAt(const unsigned char* data, long size, long p, std::span<const ValueLine> lines) {
@@ -157,10 +215,42 @@ void loadConfig(const unsigned char* data, long size) {
     readValues(data, size);
 }
 
+int settingsLocked = 0;
+
+// The file is moved aside to ./glimb3.cfg.bak before anything can write
+// over it; when it cannot be moved, nothing writes over it.
+static void keepDamagedFile(const char* path) {
+    if (keepAside(path) != 0) settingsLocked = 1;
+}
+
 void loadConfig() {
+    char path[FNAME_BUF_SIZE];
+    snprintf(path, sizeof path, "%s", filename(nullptr, "glimb3", "cfg"));
+    settingsLocked = 0;
+    struct stat st;
+    int kind = pathKind(path);
+    if (kind == PATH_NONE) return;
+    // A directory, a FIFO or a file that cannot be read may still hold the
+    // player's settings: never written over.
+    if (kind == PATH_OTHER || stat(path, &st) != 0) {
+        settingsLocked = 1;
+        return;
+    }
+    if (st.st_size == 0) return;
+    if (st.st_size > CONFIG_MAX_BYTES) {
+        keepDamagedFile(path);
+        return;
+    }
     long size = 0;
-    unsigned char* data = loadBINFile(filename(nullptr, "glimb3", "cfg"), &size, CONFIG_MAX_BYTES);
+    unsigned char* data = loadBINFile(path, &size, CONFIG_MAX_BYTES);
+    if (!data) {
+        settingsLocked = 1;
+        return;
+    }
     loadConfig(data, size);
+    // The game writes text only; a NUL byte is damage (a crash that left
+    // zeros). What the reader found still counts.
+    if (memchr(data, 0, (size_t)size)) keepDamagedFile(path);
     free(data);
 }
 
@@ -185,6 +275,7 @@ static void writeSettings(FILE* file) {
 }
 
 int dumpConfig() {
+    if (settingsLocked) return 0;
     // The lines are gathered in memory so the file is replaced in one step.
     char* text = nullptr;
     size_t size = 0;

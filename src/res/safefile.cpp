@@ -2,11 +2,21 @@
 // the old file in one step. The temporary has a name of its own for every
 // write (process id and a count), so two games saving at once never write
 // into each other's file; after the rename the directory is synced too, or
-// a power loss could bring back the old name's old file.
+// a power loss could bring back the old name's old file. A temporary left
+// by a write cut short keeps that name, which is how start-up finds it.
+//
+// A 32-bit build reads directories with 64-bit entry offsets: a 64-bit
+// kernel running it under an emulator hands out offsets (ext4's hashes)
+// that the 32-bit readdir cannot return, which ends the listing early.
+#define _FILE_OFFSET_BITS 64
 #include "res/safefile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <cerrno>
 #include <climits>
@@ -32,6 +42,58 @@ static int createTemp(const char* path, char* temp, size_t tempSize) {
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     return -1;
+}
+
+// "%s.%ld-%u.tmp" at the end of name: the process id it holds, or -1.
+static long temporaryWriter(const char* name) {
+    const char* tail = strrchr(name, '.');
+    if (!tail || strcmp(tail, ".tmp") != 0) return -1;
+    const char* p = tail;
+    while (p > name && p[-1] >= '0' && p[-1] <= '9') p--;   // the count
+    if (p == tail || p == name || p[-1] != '-') return -1;
+    const char* dash = --p;
+    while (p > name && p[-1] >= '0' && p[-1] <= '9') p--;   // the process id
+    if (p == dash || p == name || p[-1] != '.' || p - 1 == name) return -1;
+    long pid = 0;
+    for (; p < dash; p++) {
+        pid = pid * 10 + (*p - '0');
+        if (pid > INT_MAX) return -1;
+    }
+    return pid;
+}
+
+static bool writerGone(long pid) { return pid != (long)getpid() && kill((pid_t)pid, 0) != 0 && errno == ESRCH; }
+
+static bool changedBefore(const struct stat& st, const timespec& since) {
+    const timespec& t = st.st_mtim;
+    return t.tv_sec < since.tv_sec || (t.tv_sec == since.tv_sec && t.tv_nsec < since.tv_nsec);
+}
+
+int removeStaleTemporaries(const char* dir, const timespec& since) {
+    DIR* d = opendir(dir);
+    if (!d) return 0;
+    int removed = 0;
+    while (const dirent* e = readdir(d)) {
+        long pid = temporaryWriter(e->d_name);
+        struct stat st;
+        if (pid <= 0 || fstatat(dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (changedBefore(st, since) && writerGone(pid) && unlinkat(dirfd(d), e->d_name, 0) == 0) removed++;
+    }
+    closedir(d);
+    return removed;
+}
+
+int keepAside(const char* path) {
+    char names[BAK_KEEP][PATH_MAX + 8];
+    for (int i = 0; i < BAK_KEEP; i++) {
+        int n = i == 0 ? snprintf(names[i], sizeof names[i], "%s.bak", path)
+                       : snprintf(names[i], sizeof names[i], "%s.bak.%d", path, i);
+        if (n < 0 || n >= (int)sizeof names[i]) return -1;
+    }
+    // Oldest first, so that no rename replaces a file still to be kept.
+    for (int i = BAK_KEEP - 1; i > 0; i--)
+        if (rename(names[i - 1], names[i]) != 0 && errno != ENOENT) return -1;
+    return rename(path, names[0]) == 0 ? 0 : -1;
 }
 
 static bool writeAll(int fd, const unsigned char* bytes, long size) {

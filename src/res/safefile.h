@@ -5,9 +5,22 @@
 #pragma once
 #include <sys/types.h>
 
+#include <ctime>
+
+constexpr int BAK_KEEP = 3;   // damaged files kept: NAME.bak, NAME.bak.1, NAME.bak.2
+
 // Writes size bytes to path; 0 on success, -1 with the old file untouched
 // (and no temporary left) on any failure.
 int writeFileSafely(const char* path, const void* bytes, long size);
+
+// Moves the damaged file at path aside as path.bak, the earlier ones moving
+// on to path.bak.1 and path.bak.2 and the oldest dropped; 0 when moved, -1
+// with the file still at path (nothing else lost).
+int keepAside(const char* path);
+// Removes from dir the temporaries of writes cut short (a kill, a power
+// loss): names of the form NAME.PID-COUNT.tmp, last changed before since,
+// whose process is gone. Returns how many were removed.
+int removeStaleTemporaries(const char* dir, const timespec& since);
 
 // The system calls a write goes through (default: open, write, fsync), so
 // tests can fill the disk or record the syncs.

@@ -10,13 +10,18 @@
 #include <cstring>
 #include <zlib.h>
 
+#include "res/files.h"
+
 const char* const archives[ZDA_ARCHIVES] = {"gfx", "music", "maps", "sound"};
 FILE* zda_file[ZDA_ARCHIVES];
 unsigned char* zda_full_header[ZDA_ARCHIVES];
+void* (*zdaAlloc)(size_t bytes) = malloc;
 
-// Every size and position read from a file is an unsigned 32-bit field;
-// sums and products of them are taken in 64 bits, so a hostile table cannot
-// wrap around on a machine whose long has 32 bits.
+// The entry count and an entry's two sizes are signed 32-bit fields, and a
+// count or size below 1 counts as none; the header size and the data
+// offsets are unsigned 32-bit fields. Sums and products of them are taken
+// in 64 bits, so a hostile table cannot wrap around on a machine whose long
+// has 32 bits.
 static int64_t zda_file_size[ZDA_ARCHIVES];   // bytes, measured when the header loads
 
 static uint32_t readLE32(const unsigned char* p) {
@@ -92,6 +97,9 @@ static char zda_path[1024];
 void openID(int index) {
     if (index < 0 || index >= ZDA_ARCHIVES || zda_file[index]) return;
     snprintf(zda_path, sizeof zda_path, "%s%c%s.zda", "./data", '/', archives[index]);
+    // A FIFO's open would wait for a writer for ever, a directory's read fails
+    // later: only a regular file is an archive.
+    if (pathKind(zda_path) != PATH_REGULAR) return;
     zda_file[index] = fopen(zda_path, "rb");
 }
 
@@ -118,7 +126,7 @@ int loadZDAHeader(int index) {
     if (size < ZDA_PREFIX_SIZE || fread(prefix, 1, ZDA_PREFIX_SIZE, f) != (size_t)ZDA_PREFIX_SIZE) return 1;
     int64_t headerSize = gp_zda_headersize(prefix);
     if (headerSize < ZDA_PREFIX_SIZE + ZDA_RECORD_SIZE * entryCount(prefix) || headerSize > size) return 1;
-    unsigned char* block = (unsigned char*)malloc((size_t)headerSize);
+    unsigned char* block = (unsigned char*)zdaAlloc((size_t)headerSize);
     if (!block) return 1;
     if (fseek(f, 0, SEEK_SET) != 0 || fread(block, 1, (size_t)headerSize, f) != (size_t)headerSize) {
         free(block);
@@ -164,7 +172,7 @@ unsigned char* uncompressZDA(int index, const char* entryName, long* sizeOut) {
     if (sizeOut) *sizeOut = (long)usize;   // a signed 32-bit field: fits a long everywhere
     int64_t fileSize = zda_file_size[index];
     if (usize < 1 || usize > ZDA_MAX_USIZE || dataPos > fileSize || csize > fileSize - dataPos) return nullptr;
-    unsigned char* stored = (unsigned char*)malloc((size_t)csize);
+    unsigned char* stored = (unsigned char*)zdaAlloc((size_t)csize);
     if (!stored) return nullptr;
     openID(index);
     FILE* f = zda_file[index];
@@ -172,7 +180,7 @@ unsigned char* uncompressZDA(int index, const char* entryName, long* sizeOut) {
         free(stored);
         return nullptr;
     }
-    unsigned char* result = (unsigned char*)malloc((size_t)usize);
+    unsigned char* result = (unsigned char*)zdaAlloc((size_t)usize);
     if (!result) {
         free(stored);
         return nullptr;

@@ -21,13 +21,17 @@ constexpr long ZDA_MAX_USIZE = 64L << 20;      // bytes; larger entries are refu
 extern const char* const archives[ZDA_ARCHIVES];   // "gfx", "music", "maps", "sound"
 extern FILE* zda_file[ZDA_ARCHIVES];               // open handle or null
 extern unsigned char* zda_full_header[ZDA_ARCHIVES]; // prefix + table, or null
+// Every block taken for what a file claims (header, stored and decoded
+// entries) comes from here, freed with free: malloc unless a test counts them.
+extern void* (*zdaAlloc)(size_t bytes);
 
 // Opens all four archives and loads their headers, closing any opened
 // before; a missing or broken archive stays unloaded and finds nothing later.
 void openArchives();
 // Closes every archive and frees its header.
 void closeArchives();
-// Opens the archive's file if its slot is empty; a failed open leaves null.
+// Opens the archive's file if its slot is empty and it is a regular file;
+// anything else (missing, a FIFO, a directory) leaves null.
 void openID(int index);
 // Closes the archive's file and clears the slot; the header stays.
 void closeID(int index);

@@ -29,6 +29,7 @@ static_assert(sizeof(Hiscore) * HISCORE_COUNT == HISCORE_BYTES, "hiscore table: 
 extern std::array<Hiscore, HISCORE_COUNT> hiscores;                // the table, best first
 extern const std::array<const char*, DEFAULT_NAMES> score_names;   // names of default entries
 extern int hiscoresLocked;   // 0/1: the file found at load could not be read (or moved aside); never written
+extern int hiscoresUnsaved;  // 0/1: an entry of this game is in the table but not yet on disk (the write failed)
 
 // Scrambles length bytes in place with the low 8 bits of seed; nothing for length < 1.
 void codebuf(unsigned char* buffer, int length, int seed);
@@ -36,16 +37,21 @@ void codebuf(unsigned char* buffer, int length, int seed);
 void decodebuf(unsigned char* buffer, int length, int seed);
 // Writes the table to ./hiscores.dat, replacing the old file only once the
 // new one is complete; 0 on success, -1 when nothing was replaced (always
-// while the file found at load could not be read).
+// while the file found at load could not be read). A failure leaves
+// hiscoresUnsaved set while the table holds an entry not on disk; the next
+// write that works saves it.
 int saveBuffer();
 // Fills the table from ./hiscores.dat. With no file, or one shorter than
 // the table, a default table with names drawn after srand(ticks), saved at
 // once; a file that fails the checks becomes the tamper table, saved too.
-// A short or failing file is first renamed to ./hiscores.dat.bak. A file
+// A short or failing file is first moved aside to ./hiscores.dat.bak (the
+// earlier ones to .bak.1 and .bak.2). A file
 // that exists but cannot be read gives the default table in memory only,
 // and no later save writes over it. Start-up passes its clock.
 void loadHiscores(unsigned ticks);
-// Inserts a player's entry (score above entry 9's, name of at most 8
-// characters) below the equal and higher scores and saves the file;
-// returns its index 0 to 9.
+// Inserts a player's entry (name of at most 8 characters) below the equal
+// and higher scores and saves the file. Under a lock on the file, the table
+// is read again first: when another game has written it since, its table
+// takes the place of this one's, with this game's unsaved entries put in.
+// Returns the entry's index 0 to 9, or -1 when it is not above entry 9.
 int saveHiscores(int score, const char* name);

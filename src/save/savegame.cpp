@@ -32,7 +32,8 @@ int saveGame(int level) {
     unsigned char bytes[SAVEGAME_BYTES] = {(unsigned char)(r >> 8), (unsigned char)t, (unsigned char)r,
                                            (unsigned char)(t >> 8)};
     applyMask(bytes);
-    writeFileSafely(filename(nullptr, "savegame", "dat"), bytes, SAVEGAME_BYTES);
+    // CONTINUE must offer only what a later start will find.
+    if (writeFileSafely(filename(nullptr, "savegame", "dat"), bytes, SAVEGAME_BYTES) != 0) return loadGame();
     return completed;
 }
 

@@ -10,8 +10,9 @@ constexpr unsigned SAVEGAME_FALLBACK_R = 0x6b2d;   // wrapper when ten draws of 
 constexpr int SAVED_LEVELS = 10;                   // valid saved values are 1 to 10
 
 // Writes the save for a player who has just reached level (so level - 1 is
-// completed), replacing the old file only once the new one is complete;
-// returns level - 1, the value the session keeps in saved, written or not.
+// completed), replacing the old file only once the new one is complete.
+// Returns the level the file on disk now holds, which the session keeps in
+// saved: level - 1 when written, else what loadGame reads from the old file.
 int saveGame(int level);
 // The saved level 1 to 10; 0 for a missing, short, altered or out-of-range file.
 int loadGame();

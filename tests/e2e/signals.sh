@@ -1,7 +1,8 @@
 #!/bin/sh
-# SIGINT and SIGTERM (a desktop logout, a handheld's launcher) end the game
-# at once from every kind of screen: the maker's logo, a notice, the title
-# menu, a running level, the pause menu with its quit question. The game
+# SIGINT, SIGTERM and SIGHUP (a desktop logout, a handheld's launcher, the
+# terminal closing) end the game at once from every kind of screen: the
+# maker's logo, a notice, the title menu, a running level, the pause menu
+# with its quit question. The game
 # dies by the signal it got, and the files it leaves are whole.
 set -eu
 B="$(cd "$1" && pwd)"
@@ -18,7 +19,7 @@ ends_by() {
     status=0
     wait "$GPID" || status=$?
     GPID=""
-    case "$1" in INT) want=130 ;; TERM) want=143 ;; esac
+    case "$1" in HUP) want=129 ;; INT) want=130 ;; TERM) want=143 ;; esac
     [ "$status" = "$want" ] || fail "SIG$1 on $2: exit status $status, want $want: $(cat "$T/err")"
     ! ls ./*.tmp >/dev/null 2>&1 || fail "SIG$1 on $2 left a temporary file"
     if [ -e hiscores.dat ]; then
@@ -48,6 +49,9 @@ to_title() {
     key Up
     wait_for on_title 10
 }
+
+to_title
+ends_by HUP "the title prompt"
 
 to_title
 key Return                                # the prompt opens the menu

@@ -1,6 +1,7 @@
-// A picture entry of any bytes on its way to the screen: SDL's BMP decoder,
-// the conversion to the screen's format, then cutting it as the block
-// sheet (blocks and the water phases) and as both font sheets.
+// A picture entry of any bytes on its way to the screen, decoded the two
+// ways the game decodes its pictures: without a colour key and cut as the
+// block sheet (blocks and the water phases) and as both font sheets, and
+// with the magenta key and drawn onto the screen, as the logos are.
 #include <SDL.h>
 
 #include <cstdint>
@@ -22,9 +23,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    SDL_Surface* sheet = decodeGFX(data, (long)size, 1, 255, 0, 255);
-    if (!sheet) return 0;
+static void cutAsSheets(const uint8_t* data, size_t size) {
+    SDL_Surface* sheet = decodeGFX(data, (long)size, 0, 0, 0, 0);
+    if (!sheet) return;
     FUZZ_CHECK(sheet->format->BytesPerPixel == screen->format->BytesPerPixel);
     cutBlocks(sheet);
     for (SDL_Surface* b : blocks) FUZZ_CHECK(b && b->w == BLOCK_SIZE && b->h == BLOCK_SIZE);
@@ -32,5 +33,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     destroyFont(createFont(sheet, 8, 8));
     destroyFont(createFont(sheet, 16, 16));
     freeSurface(sheet);
+}
+
+static void drawKeyed(const uint8_t* data, size_t size) {
+    SDL_Surface* image = decodeGFX(data, (long)size, 1, 255, 0, 255);
+    if (!image) return;
+    FUZZ_CHECK(image->format->BytesPerPixel == screen->format->BytesPerPixel);
+    blitImage(image, 0, 0, screen);
+    freeSurface(image);
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    cutAsSheets(data, size);
+    drawKeyed(data, size);
     return 0;
 }

@@ -1,7 +1,8 @@
 // A settings file of any bytes: reading it never goes past its end, and
 // the file the game writes settles after one read-back (that read raises
 // zero delays to their lower limits and gives unassigned buttons their
-// defaults; after it, writing and reading change nothing).
+// defaults; after it, writing and reading change nothing), and no file
+// leaves a control without a key and a button of its own.
 #include <cstdint>
 
 #include "fuzz_dir.h"
@@ -24,6 +25,7 @@ static FuzzBytes rewrite() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     resetSettings();
     loadConfig(data, (long)size);
+    FUZZ_CHECK(controlsUsable());
     FUZZ_CHECK(dumpConfig() == 1);
     const FuzzBytes settled = rewrite();
     FUZZ_CHECK(rewrite() == settled);

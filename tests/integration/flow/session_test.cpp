@@ -7,6 +7,11 @@
 
 #include "flow/menus.h"
 #include "flow/story.h"
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "res/safefile.h"
 #include "save/savegame.h"
 #include "session_fixture.h"
 #include "world/deaths.h"
@@ -348,6 +353,91 @@ TEST_F(Session, LevelCompleteAtTheScoreLimitAwardsNoLife) {
     EXPECT_EQ(lives, 3);
     EXPECT_EQ(d.sounds, (std::vector<int>{SFX_JIPIE}));
     stopMusic(music);
+}
+
+// Level 1 of a maps archive of our own whose levels are a walk to the open
+// exit; the script starts a new game and holds right until level 2 starts,
+// where atLevelTwo looks at the save, then quits to the title.
+struct SaveOnExit : Session {
+    void SetUp() override {
+        Session::SetUp();
+        std::vector<std::string> rows(MAP_ROWS, std::string(24, '.'));
+        rows[9] = "....[]..................";
+        rows[10] = ".@..{}..................";
+        rows[11] = std::string(24, '#');
+        const std::vector<unsigned char> walk = levelBytes(rows);
+        std::vector<ZdaEntry> entries;
+        std::vector<std::string> names;
+        for (const char* n : levelNames) names.push_back(std::string(n) + ".bin");
+        for (const std::string& n : names) entries.push_back({n.c_str(), walk.data(), (long)walk.size()});
+        long size = 0;
+        unsigned char* maps = packZDA(entries.data(), (int)entries.size(), &size);
+        ASSERT_NE(maps, nullptr);
+        std::filesystem::remove("data");
+        std::filesystem::create_directory("data");
+        for (const char* a : {"gfx", "music", "sound"})
+            std::filesystem::create_symlink(std::string(G3_BUILD_DIR) + "/data/" + a + ".zda",
+                                            std::string("data/") + a + ".zda");
+        std::ofstream("data/maps.zda", std::ios::binary).write((const char*)maps, size);
+        free(maps);
+        openArchives();
+    }
+    void playLevelOne(const std::function<void()>& atLevelTwo) {
+        int phase = 0;
+        d.script = [&](Driver&) {
+            if (phase == 0) {
+                d.tap(SDLK_RETURN);   // the prompt opens the menu
+                d.tap(SDLK_RETURN);   // NEW GAME
+                phase = 1;
+            } else if (phase == 1 && level == 2) {
+                atLevelTwo();
+                d.release(SDLK_RIGHT);
+                d.closeWindow();
+                phase = 2;
+            } else if (phase == 1 && level == 1 && !levelShown() && pictureShown()) {
+                d.tap(SDLK_LCTRL);   // the story pictures
+            } else if (phase == 1 && !(lastKey & HELD_RIGHT)) {
+                d.press(SDLK_RIGHT);
+            } else if (phase == 2 && level != 0) {
+                if (escape)
+                    d.tap(SDLK_LEFT);   // yes to the quit question
+                else
+                    d.closeWindow();
+            } else if (phase == 2) {
+                EXPECT_EQ(workflow, 0);
+                d.tap(SDLK_RETURN);   // the menu opens on the item the save allows
+                phase = 3;
+            } else if (phase == 3) {
+                menuOpenedOn = workflow;
+                d.closeWindow();
+                phase = 4;
+            }
+        };
+        runSession();
+        EXPECT_EQ(phase, 4);
+    }
+    int menuOpenedOn = -1;
+};
+
+TEST_F(SaveOnExit, FinishingLevelOneSavesItForContinue) {
+    playLevelOne([] {
+        EXPECT_EQ(saved, 1);
+        EXPECT_EQ(loadGame(), 1) << "the savegame on disk says level 1 is done";
+    });
+    EXPECT_EQ(menuOpenedOn, ITEM_CONTINUE);
+}
+
+TEST_F(SaveOnExit, ASaveThatFailsOffersOnlyWhatIsOnDisk) {
+    saveWrite = [](int, const void*, size_t) -> ssize_t {
+        errno = ENOSPC;
+        return -1;
+    };
+    playLevelOne([] {
+        EXPECT_EQ(saved, 0);
+        EXPECT_FALSE(std::filesystem::exists("savegame.dat"));
+    });
+    saveWrite = write;
+    EXPECT_EQ(menuOpenedOn, ITEM_NEW_GAME);
 }
 
 // The session picks the level's file: a name from the maps archive, the

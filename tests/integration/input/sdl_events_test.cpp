@@ -52,8 +52,9 @@ TEST_F(SdlQueue, PushedEventsReachTheLogicalKeys) {
 }
 
 // A worn stick sends small values around the centre all the time; they
-// must not let go of what the D-pad or the keys hold.
-TEST_F(SdlQueue, DriftingStickReleasesOnlyWhatItPressed) {
+// must not let go of what the D-pad or the keys hold. A hat coming back to
+// its centre lets go only of what the hat pressed, likewise.
+TEST_F(SdlQueue, StickAndHatReleaseOnlyWhatTheyPressed) {
     struct Case {
         const char* what;
         std::vector<SDL_Event> before;
@@ -71,6 +72,10 @@ TEST_F(SdlQueue, DriftingStickReleasesOnlyWhatItPressed) {
          {axis(1, 0)}, 0, HELD_DOWN},
         {"stick up takes over the down key; centred lets go of up only", {keyDown(SDLK_DOWN), axis(1, -32768)},
          {axis(1, 0)}, 0, HELD_UP},
+        {"left key, hat tapped up and centred", {keyDown(SDLK_LEFT), hat(SDL_HAT_UP)}, {hat(SDL_HAT_CENTERED)},
+         HELD_LEFT, HELD_UP},
+        {"hat down takes over the up key; centred lets go of down only", {keyDown(SDLK_UP), hat(SDL_HAT_DOWN)},
+         {hat(SDL_HAT_CENTERED)}, 0, HELD_DOWN},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,6 +1,7 @@
 // loadConfig over many random and truncated buffers, each in a heap block
 // of exactly its size: in the address sanitizer build any read outside the
-// block fails the run. Every build checks that each value lands in its range.
+// block fails the run. Every build checks that each value lands in its range
+// and that every control keeps a key and a button of its own.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -35,8 +36,7 @@ void expectInRange() {
     }
     EXPECT_EQ(mpFlags & ~31, 0);
     EXPECT_EQ(mpFlags & 3, 3);
-    for (int b : {JUMP_BUTTON, PAUSE_BUTTON, START_BUTTON, UP_BUTTON, DOWN_BUTTON, LEFT_BUTTON, RIGHT_BUTTON})
-        EXPECT_GE(b, 0);
+    EXPECT_TRUE(controlsUsable());
 }
 
 const char* const pieces[] = {
@@ -79,6 +79,7 @@ TEST(SettingsFuzz, EveryTruncationOfAFullFileStaysInsideAndInRange) {
     EXPECT_EQ(_sfx_volume_100_, 100);
     EXPECT_EQ(JUMP_KEY, 'q');
     EXPECT_EQ(RIGHT_KEY, 9);
+    EXPECT_EQ(JUMP_BUTTON, 12);
     EXPECT_EQ(mpSurroundDelay, 40);   // the whole file, its last value on its last bytes
 }
 

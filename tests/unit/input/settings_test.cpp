@@ -15,9 +15,11 @@
 #include <utility>
 #include <vector>
 
+#include "control_files.h"
 #include "res/safefile.h"
 #include "settings_fixture.h"
 #include "tmpdir.h"
+#include "unprivileged.h"
 
 namespace {
 
@@ -88,8 +90,9 @@ TEST_F(SettingsTest, RoundTripRestoresEverySetting) {
     loadConfig();
     EXPECT_EQ(_mus_volume_100_, 35);
     EXPECT_EQ(_sfx_volume_100_, 0);
-    for (int i = 0; i < 7; i++) EXPECT_EQ(*keys[i], keyValues[i]) << "key " << i;
-    const int buttonsBack[] = {11, 0, DEFAULT_START_BUTTON, 2, 8, 1, 4};   // -1 was not taken
+    const int keysBack[] = {'a', 'z', DEFAULT_START_KEY, 48, SDLK_SPACE, SDLK_KP4, 9};   // -1 was not taken
+    for (int i = 0; i < 7; i++) EXPECT_EQ(*keys[i], keysBack[i]) << "key " << i;
+    const int buttonsBack[] = {11, 0, DEFAULT_START_BUTTON, 2, 8, 1, 4};
     for (int i = 0; i < 7; i++) EXPECT_EQ(*buttons[i], buttonsBack[i]) << "button " << i;
     // Cleared bits are never cleared by reading, so the defaults come back.
     EXPECT_EQ(mpFlags, MODPLUG_ENABLE_OVERSAMPLING | MODPLUG_ENABLE_NOISE_REDUCTION | MODPLUG_ENABLE_REVERB |
@@ -124,13 +127,14 @@ const int FLAGS = MODPLUG_ENABLE_OVERSAMPLING | MODPLUG_ENABLE_NOISE_REDUCTION;
 const LoadCase loadCases[] = {
     {"letter key", "k_jump=a\n", {{&JUMP_KEY, 'a'}}},
     {"decimal key", "k_jump=306\n", {{&JUMP_KEY, 306}}},
-    {"unassigned key", "k_jump=-1\nk_up=273\n", {{&JUMP_KEY, -1}, {&UP_KEY, 273}}},
-    {"upper-case letter reads as a number", "k_jump=A\n", {{&JUMP_KEY, 0}}},
+    {"an unassigned key keeps its default", "k_jump=-1\nk_up=97\n", {{&JUMP_KEY, DEFAULT_JUMP_KEY}, {&UP_KEY, 97}}},
+    {"upper-case letter reads as 0, which no key has", "k_jump=A\n", {{&JUMP_KEY, DEFAULT_JUMP_KEY}}},
     {"blanks and a plus sign", "k_jump= \t+42\n", {{&JUMP_KEY, 42}}},
     {"the music line and one key",
      "mus_volume=50\nk_start=13\n",
-     {{&_mus_volume_100_, 50}, {&_sfx_volume_100_, DEFAULT_SFX_VOLUME_100}, {&JUMP_KEY, -1}, {&PAUSE_KEY, -1},
-      {&START_KEY, 13}, {&UP_KEY, -1}, {&DOWN_KEY, -1}, {&LEFT_KEY, -1}, {&RIGHT_KEY, -1},
+     {{&_mus_volume_100_, 50}, {&_sfx_volume_100_, DEFAULT_SFX_VOLUME_100}, {&JUMP_KEY, DEFAULT_JUMP_KEY},
+      {&PAUSE_KEY, DEFAULT_PAUSE_KEY}, {&START_KEY, 13}, {&UP_KEY, DEFAULT_UP_KEY}, {&DOWN_KEY, DEFAULT_DOWN_KEY},
+      {&LEFT_KEY, DEFAULT_LEFT_KEY}, {&RIGHT_KEY, DEFAULT_RIGHT_KEY},
       {&JUMP_BUTTON, DEFAULT_JUMP_BUTTON}, {&START_BUTTON, DEFAULT_START_BUTTON},
       {&RIGHT_BUTTON, DEFAULT_RIGHT_BUTTON}}},
     {"music above range", "mus_volume=150\n", {{&_mus_volume_100_, 100}}},
@@ -151,15 +155,21 @@ const LoadCase loadCases[] = {
     {"flags at 1 set their bits", "mpFlagsREVERB=1\nmpFlagsMEGABASS=1\nmpFlagsSURROUND=1\n",
      {{&mpFlags, FLAGS | MODPLUG_ENABLE_REVERB | MODPLUG_ENABLE_MEGABASS | MODPLUG_ENABLE_SURROUND}}},
     {"a flag other than 1 sets nothing", "mpFlagsREVERB=2\nmpFlagsSURROUND=-1\n", {{&mpFlags, FLAGS}}},
-    {"key inside a longer word", "hook_jump=7\nxxj_left=2\n", {{&JUMP_KEY, 7}, {&LEFT_BUTTON, 2}}},
-    {"value on the last byte is not found", "k_up=1\nk_jump=5", {{&JUMP_KEY, -1}, {&UP_KEY, 1}}},
+    {"key inside a longer word", "hook_jump=7\nxxj_left=2\nj_right=8\n",
+     {{&JUMP_KEY, 7}, {&LEFT_BUTTON, 2}, {&RIGHT_BUTTON, 8}}},
+    {"value on the last byte is not found", "k_up=1\nk_jump=5", {{&JUMP_KEY, DEFAULT_JUMP_KEY}, {&UP_KEY, 1}}},
     {"value just before the last byte", "k_jump=55", {{&JUMP_KEY, 55}}},
     {"button -1 keeps the default", "j_jump=-1\n", {{&JUMP_BUTTON, DEFAULT_JUMP_BUTTON}}},
-    {"button without a number reads 0", "j_pause=x\n", {{&PAUSE_BUTTON, 0}}},
-    {"a later key replaces one until the button is found", "k_up=1\nk_up=2\nj_up=4\nk_up=3\n",
-     {{&UP_KEY, 2}, {&UP_BUTTON, 4}}},
+    {"button without a number reads 0", "j_pause=x\nj_jump=5\n", {{&PAUSE_BUTTON, 0}, {&JUMP_BUTTON, 5}}},
+    {"a later key replaces one until the button is found", "k_up=1\nk_up=2\nj_up=4\nk_up=3\nj_down=1\n",
+     {{&UP_KEY, 2}, {&UP_BUTTON, 4}, {&DOWN_BUTTON, 1}}},
     {"digits beyond int saturate", "mus_volume=99999999999999999999\nmpBassAmount=-99999999999999999999\n",
      {{&_mus_volume_100_, 100}, {&mpBassAmount, 0}}},
+    // 2^64 + 50 and 2^32 + 50: a reader that wrapped around would see 50.
+    {"twenty digits do not wrap into range", "mus_volume=18446744073709551666\nk_jump=18446744073709551648\n",
+     {{&_mus_volume_100_, 100}, {&JUMP_KEY, DEFAULT_JUMP_KEY}}},
+    {"ten digits do not wrap into range", "mpBassAmount=4294967346\nmpReverbDepth=-4294967246\n",
+     {{&mpBassAmount, 100}, {&mpReverbDepth, 0}}},
     {"a key with no value byte", "sfx_volume=", {{&_sfx_volume_100_, DEFAULT_SFX_VOLUME_100}}},
     {"an empty buffer changes nothing", "", {{&JUMP_KEY, DEFAULT_JUMP_KEY}, {&UP_KEY, DEFAULT_UP_KEY}}},
 };
@@ -192,13 +202,20 @@ TEST_F(SettingsTest, KeylessFileKeepsTheDefaultKeys) {
     for (const LoadCase& c : keylessFiles) {
         SCOPED_TRACE(c.name);
         expectLoaded(c);
-        EXPECT_EQ(JUMP_KEY, DEFAULT_JUMP_KEY);
-        EXPECT_EQ(PAUSE_KEY, DEFAULT_PAUSE_KEY);
-        EXPECT_EQ(START_KEY, DEFAULT_START_KEY);
-        EXPECT_EQ(UP_KEY, DEFAULT_UP_KEY);
-        EXPECT_EQ(DOWN_KEY, DEFAULT_DOWN_KEY);
-        EXPECT_EQ(LEFT_KEY, DEFAULT_LEFT_KEY);
-        EXPECT_EQ(RIGHT_KEY, DEFAULT_RIGHT_KEY);
+        for (int i = 0; i < 7; i++) EXPECT_EQ(*controlfiles::keyControls[i], controlfiles::defaultKeys[i]) << i;
+    }
+}
+
+TEST_F(SettingsTest, PartialSharedAndImpossibleControlsFallBackToTheirDefaults) {
+    using namespace controlfiles;
+    for (const ControlFile& c : controlFiles) {
+        SCOPED_TRACE(c.name);
+        resetSettings();
+        loadText(c.text);
+        for (int i = 0; i < 7; i++) {
+            EXPECT_EQ(*keyControls[i], c.keys[i] == D ? defaultKeys[i] : c.keys[i]) << "key " << i;
+            EXPECT_EQ(*buttonControls[i], c.buttons[i] == D ? defaultButtons[i] : c.buttons[i]) << "button " << i;
+        }
     }
 }
 
@@ -216,24 +233,65 @@ void expectOldFileKept(const std::function<void()>& blockWrite) {
     EXPECT_EQ(_mus_volume_100_, 77);   // the settings stay in effect
 }
 
-TEST_F(SettingsTest, DirectoryFifoOrHugeFileForTheSettingsChangesNothing) {
+TEST_F(SettingsTest, DirectoryOrFifoForTheSettingsChangesNothingAndIsNeverReplaced) {
     const std::function<void()> makers[] = {
         [] { std::filesystem::create_directory("glimb3.cfg"); },
         [] { mkfifo("glimb3.cfg", 0600); },   // opening it would wait for a writer forever
-        [] {
-            std::string text = "mus_volume=7\nk_jump=a\n";
-            text.resize(CONFIG_MAX_BYTES + 1, '\n');
-            std::ofstream("glimb3.cfg") << text;
-        },
     };
     for (const auto& make : makers) {
         TempDir dir;
         make();
+        const auto type = std::filesystem::symlink_status("glimb3.cfg").type();
         resetSettings();
         loadConfig();
         EXPECT_EQ(_mus_volume_100_, DEFAULT_MUS_VOLUME_100);
         EXPECT_EQ(JUMP_KEY, DEFAULT_JUMP_KEY);
+        EXPECT_EQ(dumpConfig(), 0);
+        EXPECT_EQ(std::filesystem::symlink_status("glimb3.cfg").type(), type);
     }
+}
+
+// Damaged files (too large to be settings, or holding a NUL byte) are moved
+// aside before the options can write over them, each earlier one moving on.
+TEST_F(SettingsTest, DamagedFilesAreKeptAsNumberedBaks) {
+    TempDir dir;
+    std::string huge = "mus_volume=7\nk_jump=a\n";
+    huge.resize(CONFIG_MAX_BYTES + 1, '\n');
+    const std::string zeros = std::string("mus_volume=9\n") + std::string(20, '\0');
+    std::ofstream("glimb3.cfg") << huge;
+    loadConfig();
+    EXPECT_EQ(_mus_volume_100_, DEFAULT_MUS_VOLUME_100) << "a file that large is not read";
+    EXPECT_FALSE(std::filesystem::exists("glimb3.cfg"));
+    std::ofstream("glimb3.cfg") << zeros;
+    loadConfig();
+    EXPECT_EQ(_mus_volume_100_, 9) << "what the damaged file holds still counts";
+    EXPECT_EQ(dumpConfig(), 1);
+    EXPECT_EQ(slurp("glimb3.cfg.bak"), zeros);
+    EXPECT_EQ(slurp("glimb3.cfg.bak.1"), huge);
+    EXPECT_NE(slurp("glimb3.cfg").find("mus_volume=9\n"), std::string::npos);
+}
+
+// A file the player cannot read (mode 000, or another user's) may still
+// hold their settings: the options never write over it.
+TEST_F(SettingsTest, UnreadableFileIsNeverWrittenOver) {
+    TempDir dir;
+    std::ofstream("glimb3.cfg") << "mus_volume=42\n";
+    chmod("glimb3.cfg", 0);
+    chmod(".", 0777);
+    EXPECT_EQ(asUnprivileged([] {
+                  resetSettings();
+                  loadConfig();
+                  if (_mus_volume_100_ != DEFAULT_MUS_VOLUME_100) return 1;
+                  _mus_volume_100_ = 77;
+                  return dumpConfig() == 0 ? 0 : 2;
+              }),
+              0);
+    struct stat st;
+    ASSERT_EQ(stat("glimb3.cfg", &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0u);
+    chmod("glimb3.cfg", 0600);
+    EXPECT_EQ(slurp("glimb3.cfg"), "mus_volume=42\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 1);
 }
 
 TEST_F(SettingsTest, TemporaryFileThatCannotBeCreatedLeavesTheOldFile) {
@@ -260,10 +318,18 @@ TEST_F(SettingsTest, FullDiskLeavesTheOldFileAndNoTemporary) {
 }
 
 TEST_F(SettingsTest, ReadOnlyDirectoryLeavesTheOldFile) {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
     TempDir dir;
-    expectOldFileKept([] { chmod(".", 0555); });
+    std::ofstream("glimb3.cfg") << "mus_volume=42\n";
+    chmod(".", 0555);
+    EXPECT_EQ(asUnprivileged([] {
+                  _mus_volume_100_ = 77;
+                  if (dumpConfig() != 0) return 1;
+                  return _mus_volume_100_ == 77 ? 0 : 2;   // the settings stay in effect
+              }),
+              0);
     chmod(".", 0755);
+    EXPECT_EQ(slurp("glimb3.cfg"), "mus_volume=42\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 1);
 }
 
 }  // namespace

@@ -4,11 +4,19 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tmpdir.h"
@@ -55,10 +63,24 @@ Bytes buildArchive(const std::vector<Entry>& entries, int countOverride = -999, 
 
 Bytes text(const std::string& s) { return Bytes(s.begin(), s.end()); }
 
+// The reader's allocator, counting: the largest block it was asked for.
+size_t largestBlock = 0;
+void* countingAlloc(size_t bytes) {
+    largestBlock = std::max(largestBlock, bytes);
+    return malloc(bytes);
+}
+
 struct ZdaTest : ::testing::Test {
     TempDir dir;
-    void SetUp() override { std::filesystem::create_directory("data"); }
-    void TearDown() override { closeArchives(); }
+    void SetUp() override {
+        std::filesystem::create_directory("data");
+        zdaAlloc = countingAlloc;
+        largestBlock = 0;
+    }
+    void TearDown() override {
+        closeArchives();
+        zdaAlloc = malloc;
+    }
     void write(const char* archive, const Bytes& bytes) {
         std::ofstream(std::string("data/") + archive + ".zda", std::ios::binary)
             .write((const char*)bytes.data(), (std::streamsize)bytes.size());
@@ -165,8 +187,12 @@ TEST_F(ZdaTest, BrokenArchivesFindNothing) {
     for (const Broken& c : cases) {
         SCOPED_TRACE(c.what);
         write("gfx", c.bytes);
+        largestBlock = 0;
         openArchives();
         EXPECT_EQ(load(ZDA_GFX, "a", "bmp"), "<null>");
+        // A size the file cannot hold is refused before anything is taken
+        // for it, not found out by the short read after.
+        EXPECT_LE(largestBlock, c.bytes.size());
         closeArchives();
     }
 }
@@ -179,11 +205,13 @@ TEST_F(ZdaTest, EntriesThatDoNotFitTheFileAreNotFound) {
     Entry usizeHuge{"huge.bmp", text("DATA")};
     usizeHuge.usizeDelta = 0x7ffffff0;
     Entry ok{"ok.bmp", text("FINE")};
-    write("gfx", buildArchive({pastEnd, csizeTooBig, usizeHuge, ok}));
+    const Bytes archive = buildArchive({pastEnd, csizeTooBig, usizeHuge, ok});
+    write("gfx", archive);
     openArchives();
     EXPECT_EQ(load(ZDA_GFX, "past", "bmp"), "<null>");
     EXPECT_EQ(load(ZDA_GFX, "csize", "bmp"), "<null>");
     EXPECT_EQ(load(ZDA_GFX, "huge", "bmp"), "<null>");
+    EXPECT_LE(largestBlock, archive.size()) << "a stored size beyond the file's end was allocated";
     long size = 0;
     EXPECT_EQ(load(ZDA_GFX, "ok", "bmp", &size), "FINE");
 }
@@ -200,6 +228,33 @@ TEST_F(ZdaTest, OffsetThatWrapsIn32BitsIsNotFound) {
     ASSERT_NE(zda_full_header[ZDA_GFX], nullptr);
     EXPECT_EQ(gp_zda_offset(zda_full_header[ZDA_GFX], "a.bmp"), (int64_t{1} << 32) + ZDA_PREFIX_SIZE + ZDA_RECORD_SIZE);
     EXPECT_EQ(load(ZDA_GFX, "a", "bmp"), "<null>");
+}
+
+// A FIFO in place of an archive: opening it would wait for a writer for
+// ever. A writer that keeps trying beside the reader sees whether anyone
+// ever opened the FIFO to read it.
+TEST_F(ZdaTest, FifoInPlaceOfAnArchiveIsNeverOpened) {
+    write("gfx", buildArchive({{"a.bmp", text("A")}}));
+    ASSERT_EQ(mkfifo("data/maps.zda", 0600), 0);
+    std::atomic<bool> stop = false, readerSeen = false;
+    std::thread writer([&] {
+        while (!stop) {
+            int fd = open("data/maps.zda", O_WRONLY | O_NONBLOCK);   // fails while no one reads
+            if (fd >= 0) {
+                readerSeen = true;
+                close(fd);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    openArchives();
+    EXPECT_EQ(load(ZDA_MAPS, "a", "bmp"), "<null>");
+    stop = true;
+    writer.join();
+    EXPECT_FALSE(readerSeen);
+    EXPECT_EQ(zda_file[ZDA_MAPS], nullptr);
+    long size = 0;
+    EXPECT_EQ(load(ZDA_GFX, "a", "bmp", &size), "A");   // the other archives open as usual
 }
 
 TEST_F(ZdaTest, ReopensAClosedFileOnTheNextRead) {

@@ -6,11 +6,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <sys/wait.h>
+
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <set>
 #include <string>
 
+#include "res/safefile.h"
 #include "tmpdir.h"
 #include "unit/save/files.h"
 
@@ -196,9 +200,24 @@ TEST(Hiscores, DamagedFileIsKeptAsBakBeforeTheTamperTable) {
     EXPECT_EQ(readBytes("hiscores.dat.bak"), damaged);
 }
 
+// Each damaged file is kept: the newest as .bak, the ones before it moving
+// on to .bak.1 and .bak.2, and only the oldest beyond those dropped.
+TEST(Hiscores, EarlierDamagedFilesMoveOnToNumberedBaks) {
+    TempDir dir;
+    for (unsigned char n = 1; n <= 4; n++) {
+        writeBytes("hiscores.dat", Bytes(n, n));   // short: damaged
+        loadHiscores(5);
+    }
+    EXPECT_EQ(readBytes("hiscores.dat.bak"), Bytes(4, 4));
+    EXPECT_EQ(readBytes("hiscores.dat.bak.1"), Bytes(3, 3));
+    EXPECT_EQ(readBytes("hiscores.dat.bak.2"), Bytes(2, 2));
+    EXPECT_TRUE(otherFiles({"hiscores.dat", "hiscores.dat.bak", "hiscores.dat.bak.1", "hiscores.dat.bak.2"}).empty());
+}
+
 TEST(Hiscores, DamagedFileThatCannotBeKeptIsLeftAsItIs) {
     TempDir dir;
-    std::filesystem::create_directories("hiscores.dat.bak/full");   // no rename can replace it
+    for (const char* bak : {"hiscores.dat.bak/full", "hiscores.dat.bak.1/full", "hiscores.dat.bak.2/full"})
+        std::filesystem::create_directories(bak);   // no rename can replace them
     const Bytes shortFile(100, 0x42);
     writeBytes("hiscores.dat", shortFile);
     loadHiscores(5);
@@ -261,7 +280,89 @@ struct Insert : ::testing::Test {
         hiscores = before;
         hiscoresLocked = 0;
     }
+    void TearDown() override { saveWrite = write; }
 };
+
+// A full disk: the entry stays in the table and the game knows it is not
+// on disk; the next write that works brings it there with the newer one.
+TEST_F(Insert, AFailedWriteKeepsTheEntryForTheNextWrite) {
+    writeBytes("hiscores.dat", scrambled(before));
+    loadHiscores(1);
+    saveWrite = [](int, const void*, size_t) -> ssize_t {
+        errno = ENOSPC;
+        return -1;
+    };
+    EXPECT_EQ(saveHiscores(4800, "FULL"), 1);
+    EXPECT_EQ(hiscoresUnsaved, 1);
+    EXPECT_EQ(nameOf(hiscores[1]), "FULL");
+    EXPECT_EQ(readBytes("hiscores.dat"), scrambled(before));
+    saveWrite = write;
+    EXPECT_EQ(saveHiscores(4200, "NEXT"), 3);
+    EXPECT_EQ(hiscoresUnsaved, 0);
+    loadHiscores(1);
+    EXPECT_EQ(nameOf(hiscores[1]), "FULL");
+    EXPECT_EQ(nameOf(hiscores[3]), "NEXT");
+}
+
+// A second game has saved since this one read the table: its entry stays,
+// and this game's entry goes in where it belongs, or nowhere.
+TEST_F(Insert, GoesIntoTheTableAnotherGameWrote) {
+    writeBytes("hiscores.dat", scrambled(before));
+    loadHiscores(1);
+    auto other = before;
+    for (int i = 9; i > 2; i--) other[i] = other[i - 1];
+    snprintf(other[2].name, sizeof other[2].name + 1, "OTHER");
+    other[2].score = 4100;
+    writeBytes("hiscores.dat", scrambled(other));
+    EXPECT_EQ(saveHiscores(4600, "MINE"), 1);
+    EXPECT_EQ(nameOf(hiscores[3]), "OTHER");
+    EXPECT_EQ(memcmp(fileTable().data(), hiscores.data(), HISCORE_BYTES), 0);
+    for (int i = 0; i < HISCORE_COUNT; i++) other[i].score = 9000;
+    writeBytes("hiscores.dat", scrambled(other));
+    EXPECT_EQ(saveHiscores(4700, "LOW"), -1) << "no longer above entry 9";
+    EXPECT_EQ(hiscores[9].score, 9000);
+}
+
+// Two games saving at the same moment, each from the table it read at its
+// start: the first is held in the middle of its write while the second
+// saves. Both scores must be on disk afterwards.
+TEST_F(Insert, TwoGamesSavingAtOnceKeepBothScores) {
+    writeBytes("hiscores.dat", scrambled(before));
+    int inWrite[2];
+    ASSERT_EQ(pipe(inWrite), 0);
+    static int signalFd;
+    signalFd = inWrite[1];
+    pid_t first = fork();
+    if (first == 0) {
+        loadHiscores(1);
+        saveWrite = [](int fd, const void* b, size_t n) -> ssize_t {
+            (void)!::write(signalFd, "w", 1);
+            usleep(300 * 1000);   // the second game saves now
+            saveWrite = write;
+            return write(fd, b, n);
+        };
+        _exit(saveHiscores(5200, "FIRST") == 0 ? 0 : 1);
+    }
+    pid_t second = fork();
+    if (second == 0) {
+        loadHiscores(1);
+        char c;
+        if (read(inWrite[0], &c, 1) != 1) _exit(2);
+        _exit(saveHiscores(6000, "SECOND") == 0 ? 0 : 1);
+    }
+    int status1 = -1, status2 = -1;
+    waitpid(first, &status1, 0);
+    waitpid(second, &status2, 0);
+    EXPECT_TRUE(WIFEXITED(status1) && WEXITSTATUS(status1) == 0) << status1;
+    EXPECT_TRUE(WIFEXITED(status2) && WEXITSTATUS(status2) == 0) << status2;
+    for (int fd : inWrite) close(fd);
+    loadHiscores(1);
+    EXPECT_EQ(nameOf(hiscores[0]), "SECOND");
+    EXPECT_EQ(hiscores[0].score, 6000);
+    EXPECT_EQ(nameOf(hiscores[1]), "FIRST");
+    EXPECT_EQ(hiscores[1].score, 5200);
+    EXPECT_EQ(nameOf(hiscores[2]), "P0");
+}
 
 TEST_F(Insert, BelowEqualScoresAndAboveLowerOnes) {
     int at = saveHiscores(before[3].score, "NEWBIE");
@@ -283,6 +384,7 @@ TEST_F(Insert, AtTheTopAndAtTheBottom) {
     EXPECT_EQ(nameOf(hiscores[1]), "P0");
     EXPECT_EQ(nameOf(hiscores[9]), "P8");
     hiscores = before;
+    std::filesystem::remove("hiscores.dat");   // or the table on disk, with TOP, is read again
     EXPECT_EQ(saveHiscores(before[8].score, "LAST"), 9);   // equal to entry 8: replaces entry 9
     EXPECT_EQ(nameOf(hiscores[8]), "P8");
     EXPECT_EQ(nameOf(hiscores[9]), "LAST");

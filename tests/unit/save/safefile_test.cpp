@@ -4,7 +4,9 @@
 #include "res/safefile.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -74,6 +76,19 @@ TEST_F(SafeFile, AFullDiskOrAFailingSyncKeepsTheOldFile) {
                  static int calls = 0;
                  if (calls++ % 2 == 0) return realWrite(fd, b, n > 2 ? 2 : n);
                  errno = ENOSPC;
+                 return -1;
+             };
+         }},
+        // A write that takes nothing would be tried for ever; the second
+        // try fails the test and ends the write, so nothing can hang.
+        {"the disk takes nothing",
+         [] {
+             saveWrite = [](int, const void*, size_t) -> ssize_t {
+                 static int calls = 0;
+                 if (calls++ == 0) return 0;
+                 ADD_FAILURE() << "a write that took nothing was tried again";
+                 calls = 0;
+                 errno = EIO;
                  return -1;
              };
          }},
@@ -156,6 +171,37 @@ TEST_F(SafeFile, TwoWritersAtOnceNeverMix) {
     EXPECT_EQ(writeFileSafely("./f.dat", first.data(), (long)first.size()), 0);
     EXPECT_EQ(readBytes("f.dat"), first);
     EXPECT_TRUE(otherFiles({"f.dat"}).empty());
+}
+
+// Temporaries of writes cut short: only those of the write's own name
+// pattern, older than the start given and whose process is gone, are
+// removed; a file that merely looks like one, or is newer, stays.
+TEST_F(SafeFile, StaleTemporariesOfGoneGamesAreRemoved) {
+    pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    const std::string g = std::to_string(gone), alive = std::to_string(getppid());
+    const std::vector<std::string> stale = {"hiscores.dat." + g + "-0.tmp", "glimb3.cfg." + g + "-17.tmp"};
+    const std::vector<std::string> kept = {
+        "hiscores.dat." + alive + "-3.tmp",   // its game still runs
+        "hiscores.dat.x" + g + "-0.tmp",     "hiscores.dat." + g + "-.tmp", "hiscores.dat." + g + "-0.tmpx",
+        "." + g + "-0.tmp",                  "hiscores.dat",                "notes.tmp",
+    };
+    for (const auto& n : stale) writeBytes(n, Bytes(3, 1));
+    for (const auto& n : kept) writeBytes(n, Bytes(3, 1));
+    std::filesystem::create_directory("d." + g + "-1.tmp");
+    timespec start;
+    clock_gettime(CLOCK_REALTIME, &start);
+    start.tv_sec += 10;   // every file above is older than this start
+    const std::string fresh = "savegame.dat." + g + "-2.tmp";
+    writeBytes(fresh, Bytes(3, 1));
+    struct timespec times[2] = {{start.tv_sec + 5, 0}, {start.tv_sec + 5, 0}};
+    utimensat(AT_FDCWD, fresh.c_str(), times, 0);   // changed after the start
+    EXPECT_EQ(removeStaleTemporaries(".", start), 2);
+    for (const auto& n : stale) EXPECT_FALSE(std::filesystem::exists(n)) << n;
+    for (const auto& n : kept) EXPECT_TRUE(std::filesystem::exists(n)) << n;
+    EXPECT_TRUE(std::filesystem::exists(fresh));
+    EXPECT_TRUE(std::filesystem::is_directory("d." + g + "-1.tmp"));
 }
 
 }  // namespace

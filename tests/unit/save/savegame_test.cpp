@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 
+#include "res/safefile.h"
 #include "tmpdir.h"
 #include "unit/save/files.h"
 
@@ -91,12 +94,26 @@ TEST(Savegame, AFifoReadsAsNoSaveWithoutWaiting) {
     EXPECT_EQ(loadGame(), 0);
 }
 
-TEST(Savegame, AnUnwritableFileStillReportsTheLevel) {
+// A save that does not reach the disk reports what is still there, so
+// CONTINUE never offers a level a later start would not find.
+TEST(Savegame, AFailedWriteReportsWhatIsOnDisk) {
     TempDir dir;
     std::filesystem::create_directory("savegame.dat");
-    EXPECT_EQ(saveGame(4), 3);
+    EXPECT_EQ(saveGame(4), 0);
     EXPECT_EQ(loadGame(), 0);
     EXPECT_TRUE(otherFiles({"savegame.dat"}).empty());
+    std::filesystem::remove("savegame.dat");
+
+    ASSERT_EQ(saveGame(4), 3);
+    saveWrite = [](int, const void*, size_t) -> ssize_t {
+        errno = ENOSPC;
+        return -1;
+    };
+    EXPECT_EQ(saveGame(8), 3) << "the full disk kept the old save";
+    saveWrite = write;
+    EXPECT_EQ(loadGame(), 3);
+    EXPECT_EQ(saveGame(8), 7) << "the next write that works saves";
+    EXPECT_EQ(loadGame(), 7);
 }
 
 }  // namespace
