@@ -119,7 +119,7 @@ int renderArchive(const std::string& dir) {
 int main(int argc, char** argv) {
     if (argc == 3) return renderFile(argv[1], argv[2]);
     if (argc == 2 && std::string(argv[1]) == "--figures") return printFigures();
-    if (argc == 2) return renderArchive(argv[1]);
+    if (argc == 2 && argv[1][0] != '-') return renderArchive(argv[1]);
     fprintf(stderr, "usage: modrender IN.mod OUT.wav\n       modrender OUTDIR\n       modrender --figures\n");
     return 1;
 }
