@@ -65,7 +65,7 @@ TEST_F(ImageTest, ColourKeyRules) {
     EXPECT_TRUE(unlockable->flags & SDL_SRCCOLORKEY);
     EXPECT_EQ(unlockable->locked, 0);
 
-    for (SDL_Surface* s : {noMagenta16, magenta16, noMagenta24, paletted, unlockable}) SDL_FreeSurface(s);
+    for (SDL_Surface* s : {noMagenta16, magenta16, noMagenta24, paletted, unlockable}) freeSurface(s);
 }
 
 TEST_F(ImageTest, CreateImageIsBlackKeyedOrNot) {
@@ -134,32 +134,34 @@ void fillNoise(SDL_Surface* s, uint32_t seed) {
     }
 }
 
+// Blits clipped every way onto a 40x30 picture: source rectangles out of
+// the source, positions off every edge, a clip rectangle, nothing left.
+struct BlitCase {
+    bool whole;   // no source rectangle
+    SDL_Rect src, at, clip;
+    bool keyed;   // keyed by SDL_SetColorKey, not by the game
+};
+constexpr SDL_Rect WHOLE = {0, 0, 40, 30};
+const BlitCase BLIT_CASES[] = {
+    {true, {}, {5, 3, 0, 0}, WHOLE, false},
+    {true, {}, {-7, -4, 0, 0}, WHOLE, false},       // off the top left
+    {true, {}, {30, 25, 0, 0}, WHOLE, false},       // off the bottom right
+    {true, {}, {41, 0, 0, 0}, WHOLE, false},        // wholly outside
+    {false, {3, 2, 9, 7}, {1, 1, 0, 0}, WHOLE, false},
+    {false, {-3, -2, 9, 7}, {4, 4, 0, 0}, WHOLE, false},   // source rectangle before the source
+    {false, {10, 8, 20, 20}, {0, 0, 0, 0}, WHOLE, false},  // and past its end
+    {false, {2, 2, 0, 5}, {0, 0, 0, 0}, WHOLE, false},     // no width
+    {true, {}, {2, 2, 0, 0}, {6, 5, 11, 9}, false},      // inside a clip rectangle
+    {true, {}, {-2, -2, 0, 0}, {6, 5, 3, 3}, false},
+    {true, {}, {5, 3, 0, 0}, WHOLE, true},                 // keyed: SDL's own
+};
+
 // blitSurface against SDL_UpperBlit: the same pixels, the same rectangle
-// written back and the same answer, for plain copies clipped every way
-// (source rectangles out of the source, positions off every edge, a clip
-// rectangle, nothing left) and for the blits it leaves to SDL.
+// written back and the same answer, for plain copies and for the blits it
+// leaves to SDL.
 TEST_F(ImageTest, BlitSurfaceIsSdlsBlit) {
-    struct Case {
-        bool whole;   // no source rectangle
-        SDL_Rect src, at, clip;
-        bool keyed;
-    };
-    const SDL_Rect ALL = {0, 0, 40, 30};
-    const Case cases[] = {
-        {true, {}, {5, 3, 0, 0}, ALL, false},
-        {true, {}, {-7, -4, 0, 0}, ALL, false},       // off the top left
-        {true, {}, {30, 25, 0, 0}, ALL, false},       // off the bottom right
-        {true, {}, {41, 0, 0, 0}, ALL, false},        // wholly outside
-        {false, {3, 2, 9, 7}, {1, 1, 0, 0}, ALL, false},
-        {false, {-3, -2, 9, 7}, {4, 4, 0, 0}, ALL, false},   // source rectangle before the source
-        {false, {10, 8, 20, 20}, {0, 0, 0, 0}, ALL, false},  // and past its end
-        {false, {2, 2, 0, 5}, {0, 0, 0, 0}, ALL, false},     // no width
-        {true, {}, {2, 2, 0, 0}, {6, 5, 11, 9}, false},      // inside a clip rectangle
-        {true, {}, {-2, -2, 0, 0}, {6, 5, 3, 3}, false},
-        {true, {}, {5, 3, 0, 0}, ALL, true},                 // keyed: SDL's own
-    };
     for (int bits : {16, 24})
-        for (const Case& c : cases) {
+        for (const BlitCase& c : BLIT_CASES) {
             SDL_Surface* src = solid(bits, 16, 12, 0, 0, 0);
             SDL_Surface* ours = solid(bits, 40, 30, 0, 0, 0);
             SDL_Surface* sdls = solid(bits, 40, 30, 0, 0, 0);
@@ -181,6 +183,48 @@ TEST_F(ImageTest, BlitSurfaceIsSdlsBlit) {
             SDL_FreeSurface(ours);
             SDL_FreeSurface(sdls);
         }
+}
+
+// An image keyed by setColorKey (no magenta, magenta in runs at the ends
+// and inside rows, or all magenta) blitted by blitSurface against its twin
+// keyed by SDL alone: the same pixels for every clipped blit. At 24 bits
+// every one of them keeps its key, whatever its pixels.
+TEST_F(ImageTest, KeyedBlitIsSdlsKeyedBlit) {
+    enum Magenta { NONE, RUNS, ALL_OF_IT };
+    for (int bits : {16, 24})
+        for (Magenta m : {NONE, RUNS, ALL_OF_IT})
+            for (const BlitCase& c : BLIT_CASES) {
+                SDL_Surface* src = solid(bits, 16, 12, 0, 0, 0);
+                fillNoise(src, 5);
+                Uint32 magenta = SDL_MapRGB(src->format, 255, 0, 255);
+                for (int y = 0; y < src->h && m == RUNS; y++) {
+                    SDL_Rect runs[] = {{0, (Sint16)y, (Uint16)(y % 3), 1}, {(Sint16)(4 + y % 5), (Sint16)y, 3, 1},
+                                       {(Sint16)(15 - y % 2), (Sint16)y, 1, 1}};
+                    for (SDL_Rect& r : runs) SDL_FillRect(src, &r, magenta);
+                }
+                if (m == ALL_OF_IT) SDL_FillRect(src, nullptr, magenta);
+                SDL_Surface* twin = SDL_ConvertSurface(src, src->format, 0);
+                setColorKey(src, 255, 0, 255);
+                SDL_SetColorKey(twin, SDL_SRCCOLORKEY, magenta);
+                std::string what = std::to_string(bits) + " bits, magenta " + std::to_string(m) + ", at " +
+                                   std::to_string(c.at.x) + "," + std::to_string(c.at.y);
+                if (bits == 24) {
+                    EXPECT_TRUE(src->flags & SDL_SRCCOLORKEY) << what;
+                }
+                SDL_Surface* ours = solid(bits, 40, 30, 0, 0, 0);
+                SDL_Surface* sdls = solid(bits, 40, 30, 0, 0, 0);
+                fillNoise(ours, 9);
+                fillNoise(sdls, 9);
+                SDL_Rect clip = c.clip;
+                SDL_SetClipRect(ours, &clip);
+                SDL_SetClipRect(sdls, &clip);
+                SDL_Rect srcA = c.src, srcB = c.src, atA = c.at, atB = c.at;
+                EXPECT_EQ(blitSurface(src, c.whole ? nullptr : &srcA, ours, &atA),
+                          SDL_UpperBlit(twin, c.whole ? nullptr : &srcB, sdls, &atB)) << what;
+                EXPECT_EQ(memcmp(&atA, &atB, sizeof atA), 0) << what;
+                EXPECT_EQ(memcmp(ours->pixels, sdls->pixels, (size_t)ours->pitch * ours->h), 0) << what;
+                for (SDL_Surface* s : {src, twin, ours, sdls}) freeSurface(s);
+            }
 }
 
 // fillRect against SDL_FillRect at both depths: every start of a 3-byte
