@@ -134,6 +134,16 @@ void fillNoise(SDL_Surface* s, uint32_t seed) {
     }
 }
 
+// Two equal noisy pictures w x 30, each clipped to clip.
+void noisyPair(int bits, int w, SDL_Rect clip, SDL_Surface** a, SDL_Surface** b) {
+    *a = solid(bits, w, 30, 0, 0, 0);
+    *b = solid(bits, w, 30, 0, 0, 0);
+    fillNoise(*a, 9);
+    fillNoise(*b, 9);
+    SDL_SetClipRect(*a, &clip);
+    SDL_SetClipRect(*b, &clip);
+}
+
 // Blits clipped every way onto a 40x30 picture: source rectangles out of
 // the source, positions off every edge, a clip rectangle, nothing left.
 struct BlitCase {
@@ -156,32 +166,32 @@ const BlitCase BLIT_CASES[] = {
     {true, {}, {5, 3, 0, 0}, WHOLE, true},                 // keyed: SDL's own
 };
 
-// blitSurface against SDL_UpperBlit: the same pixels, the same rectangle
-// written back and the same answer, for plain copies and for the blits it
+// blitSurface of ours against SDL_UpperBlit of sdls onto two equal noisy
+// 40x30 pictures: the same pixels, the same rectangle written back and the
+// same answer.
+void expectSdlsBlit(SDL_Surface* ours, SDL_Surface* sdls, const BlitCase& c, const std::string& what) {
+    SDL_Surface *a, *b;
+    noisyPair(ours->format->BitsPerPixel, 40, c.clip, &a, &b);
+    SDL_Rect srcA = c.src, srcB = c.src, atA = c.at, atB = c.at;
+    EXPECT_EQ(blitSurface(ours, c.whole ? nullptr : &srcA, a, &atA),
+              SDL_UpperBlit(sdls, c.whole ? nullptr : &srcB, b, &atB)) << what;
+    EXPECT_EQ(memcmp(&atA, &atB, sizeof atA), 0) << what;
+    EXPECT_EQ(memcmp(a->pixels, b->pixels, (size_t)a->pitch * a->h), 0) << what;
+    SDL_FreeSurface(a);
+    SDL_FreeSurface(b);
+}
+
+// blitSurface against SDL's own blit for plain copies and for the blits it
 // leaves to SDL.
 TEST_F(ImageTest, BlitSurfaceIsSdlsBlit) {
     for (int bits : {16, 24})
         for (const BlitCase& c : BLIT_CASES) {
             SDL_Surface* src = solid(bits, 16, 12, 0, 0, 0);
-            SDL_Surface* ours = solid(bits, 40, 30, 0, 0, 0);
-            SDL_Surface* sdls = solid(bits, 40, 30, 0, 0, 0);
             fillNoise(src, 5);
-            fillNoise(ours, 9);
-            fillNoise(sdls, 9);
             if (c.keyed) SDL_SetColorKey(src, SDL_SRCCOLORKEY, ((uint8_t*)src->pixels)[0]);
-            SDL_Rect clip = c.clip;
-            SDL_SetClipRect(ours, &clip);
-            SDL_SetClipRect(sdls, &clip);
-            SDL_Rect srcA = c.src, srcB = c.src, atA = c.at, atB = c.at;
-            int a = blitSurface(src, c.whole ? nullptr : &srcA, ours, &atA);
-            int b = SDL_UpperBlit(src, c.whole ? nullptr : &srcB, sdls, &atB);
-            std::string what = std::to_string(bits) + " bits, at " + std::to_string(c.at.x) + "," + std::to_string(c.at.y);
-            EXPECT_EQ(a, b) << what;
-            EXPECT_EQ(memcmp(&atA, &atB, sizeof atA), 0) << what;
-            EXPECT_EQ(memcmp(ours->pixels, sdls->pixels, (size_t)ours->pitch * ours->h), 0) << what;
+            expectSdlsBlit(src, src, c,
+                           std::to_string(bits) + " bits, at " + std::to_string(c.at.x) + "," + std::to_string(c.at.y));
             SDL_FreeSurface(src);
-            SDL_FreeSurface(ours);
-            SDL_FreeSurface(sdls);
         }
 }
 
@@ -211,19 +221,9 @@ TEST_F(ImageTest, KeyedBlitIsSdlsKeyedBlit) {
                 if (bits == 24) {
                     EXPECT_TRUE(src->flags & SDL_SRCCOLORKEY) << what;
                 }
-                SDL_Surface* ours = solid(bits, 40, 30, 0, 0, 0);
-                SDL_Surface* sdls = solid(bits, 40, 30, 0, 0, 0);
-                fillNoise(ours, 9);
-                fillNoise(sdls, 9);
-                SDL_Rect clip = c.clip;
-                SDL_SetClipRect(ours, &clip);
-                SDL_SetClipRect(sdls, &clip);
-                SDL_Rect srcA = c.src, srcB = c.src, atA = c.at, atB = c.at;
-                EXPECT_EQ(blitSurface(src, c.whole ? nullptr : &srcA, ours, &atA),
-                          SDL_UpperBlit(twin, c.whole ? nullptr : &srcB, sdls, &atB)) << what;
-                EXPECT_EQ(memcmp(&atA, &atB, sizeof atA), 0) << what;
-                EXPECT_EQ(memcmp(ours->pixels, sdls->pixels, (size_t)ours->pitch * ours->h), 0) << what;
-                for (SDL_Surface* s : {src, twin, ours, sdls}) freeSurface(s);
+                expectSdlsBlit(src, twin, c, what);
+                freeSurface(src);
+                freeSurface(twin);
             }
 }
 
@@ -248,13 +248,8 @@ TEST_F(ImageTest, FillRectIsSdlsFill) {
         for (int w = 1; w <= 9; w++) cases.push_back({{(Sint16)x, 1, (Uint16)w, 3}, ALL});
     for (int bits : {16, 24})
         for (const Case& c : cases) {
-            SDL_Surface* ours = solid(bits, 41, 30, 0, 0, 0);
-            SDL_Surface* sdls = solid(bits, 41, 30, 0, 0, 0);
-            fillNoise(ours, 9);
-            fillNoise(sdls, 9);
-            SDL_Rect clip = c.clip;
-            SDL_SetClipRect(ours, &clip);
-            SDL_SetClipRect(sdls, &clip);
+            SDL_Surface *ours, *sdls;
+            noisyPair(bits, 41, c.clip, &ours, &sdls);
             Uint32 colour = SDL_MapRGB(ours->format, 0x12, 0x9a, 0xf3);
             fillRect(ours, c.r.x, c.r.y, c.r.w, c.r.h, colour);
             SDL_Rect r = c.r;
