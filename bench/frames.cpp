@@ -87,7 +87,7 @@ bool playLevel(int lvl, Times* times) {
             t++;
             timed(times->play, "play", t, [&] { composePlay(t, &fig); });
             if (dumpDir && t % 64 == 0) dumpFrame(lvl, t);
-            timed(times->scale, "scale2x", t, [&] { Scale2X(); });
+            timed(times->scale, "scale2x", t, [&] { scaleScreen(); });
             if (t % 16 == 0) timed(times->dark, "darkened", t, [&] { composeDarkened(t, &fig, 1); });
         }
     freeMap();

@@ -81,7 +81,7 @@ static void drawChars(SDL_Surface* dst, const char* text, int limit, int x, int 
         if (x <= -w || g < 0 || g >= count) continue;
         SDL_Rect src = {0, 0, (Uint16)w, (Uint16)h};
         SDL_Rect at = {(Sint16)x, (Sint16)y, 0, 0};
-        SDL_UpperBlit(f[g], &src, dst, &at);
+        blitSurface(f[g], &src, dst, &at);
     }
 }
 

@@ -45,7 +45,7 @@ SDL_Surface* decodeGFX(const unsigned char* data, long size, int useKey, int r, 
         SDL_SetColorKey(decoded, 0, 0);
         image = SDL_ConvertSurface(decoded, screen->format, 0);
     }
-    SDL_FreeSurface(decoded);
+    freeSurface(decoded);
     return image;
 }
 
@@ -63,26 +63,110 @@ SDL_Surface* loadGFX(const char* name, int useKey, int r, int g, int b) {
     return image;
 }
 
-// An image that cannot be locked counts as holding the value: keyed, it
-// still blits right.
-static bool has16BitPixel(SDL_Surface* image, Uint16 value) {
-    int stride = image->pitch & ~1;
-    bool found = false;
-    if (lockSurface(image) < 0) return true;
-    for (int y = 0; y < image->h && !found; y++) {
-        const Uint16* row = (const Uint16*)((const Uint8*)image->pixels + y * stride);
-        for (int x = 0; x < image->w; x++) {
-            if (row[x] == value) {
-                found = true;
-                break;
-            }
+// The opaque spans of each keyed 2- or 3-byte image, which blitSurface
+// copies itself: SDL would set up the image's run-length copy at its first
+// blit, in the middle of a frame, and pays more to set up each blit of a
+// tile than its pixels cost. A 3-byte image that holds no key pixel keeps
+// its key (SDL keys it without looking) and is copied row by row. An open
+// hash on the image, half full at most; an image left out (the table full,
+// no memory, its lock refused) is blitted by SDL, to the same pixels.
+struct KeyedSpans {
+    const SDL_Surface* image;
+    // Per row: the number of spans, then each span's first byte and its
+    // length in bytes. Null when the image holds no pixel of its key.
+    Uint16* spans;
+};
+constexpr int SPAN_SLOTS = 1024;
+static KeyedSpans keyedSpans[SPAN_SLOTS];
+static int keyedCount;
+
+static int homeSlot(const SDL_Surface* s) {
+    return (int)((uint32_t)((uintptr_t)s >> 4) * 2654435761u >> 22);   // 10 bits: SPAN_SLOTS
+}
+
+// The slot holding s, or the empty one where it would go.
+static int spanSlot(const SDL_Surface* s) {
+    int i = homeSlot(s);
+    while (keyedSpans[i].image && keyedSpans[i].image != s) i = (i + 1) % SPAN_SLOTS;
+    return i;
+}
+
+static const KeyedSpans* keyedOf(const SDL_Surface* s) {
+    const KeyedSpans& k = keyedSpans[spanSlot(s)];
+    return k.image == s ? &k : nullptr;
+}
+
+static void noteSpans(SDL_Surface* s, Uint16* spans) {
+    int i = spanSlot(s);
+    if (keyedSpans[i].image || keyedCount >= SPAN_SLOTS / 2) {
+        free(spans);
+        return;
+    }
+    keyedSpans[i] = {s, spans};
+    keyedCount++;
+}
+
+// Later entries of the probe run move back into the gap, so every entry
+// stays reachable from its home slot.
+static void forgetSpans(const SDL_Surface* s) {
+    int i = spanSlot(s);
+    if (!keyedSpans[i].image) return;
+    free(keyedSpans[i].spans);
+    keyedCount--;
+    for (int j = (i + 1) % SPAN_SLOTS; keyedSpans[j].image; j = (j + 1) % SPAN_SLOTS) {
+        int home = homeSlot(keyedSpans[j].image);
+        if ((j - home + SPAN_SLOTS) % SPAN_SLOTS >= (j - i + SPAN_SLOTS) % SPAN_SLOTS) {
+            keyedSpans[i] = keyedSpans[j];
+            i = j;
+        }
+    }
+    keyedSpans[i] = {nullptr, nullptr};
+}
+
+static Uint32 pixelAt(const Uint8* p, int bytes) {
+    return bytes == 2 ? (Uint32)(p[0] | p[1] << 8) : (Uint32)(p[0] | p[1] << 8 | p[2] << 16);
+}
+
+// The spans of a 2- or 3-byte image's pixels other than key into *spans,
+// null when it holds no key pixel. False, with nothing made, when there
+// is no memory, no lock or a row too long to count in 16 bits.
+static bool opaqueSpans(SDL_Surface* image, Uint32 key, Uint16** spans) {
+    int w = image->w, h = image->h, bytes = image->format->BytesPerPixel;
+    if (bytes * w > 0xffff) return false;
+    Uint16* out = (Uint16*)malloc(sizeof(Uint16) * (size_t)h * (size_t)(w + 2));
+    if (!out) return false;
+    if (lockSurface(image) < 0) {
+        free(out);
+        return false;
+    }
+    *spans = out;
+    bool keyPixel = false;
+    for (int y = 0; y < h; y++) {
+        const Uint8* row = (const Uint8*)image->pixels + y * image->pitch;
+        Uint16* count = out++;
+        *count = 0;
+        for (int x = 0; x < w;) {
+            int skipped = x;
+            while (x < w && pixelAt(row + bytes * x, bytes) == key) x++;
+            keyPixel = keyPixel || x > skipped;
+            int start = x;
+            while (x < w && pixelAt(row + bytes * x, bytes) != key) x++;
+            if (x == start) continue;
+            *out++ = (Uint16)(bytes * start);
+            *out++ = (Uint16)(bytes * (x - start));
+            ++*count;
         }
     }
     SDL_UnlockSurface(image);
-    return found;
+    if (!keyPixel) {
+        free(*spans);
+        *spans = nullptr;
+    }
+    return true;
 }
 
 void setColorKey(SDL_Surface* image, int r, int g, int b) {
+    forgetSpans(image);
     SDL_Palette* pal = image->format->palette;
     if (pal && pal->ncolors != 0) {
         Uint32 index = 0;
@@ -97,13 +181,18 @@ void setColorKey(SDL_Surface* image, int r, int g, int b) {
         return;
     }
     Uint32 key = SDL_MapRGB(image->format, (Uint8)r, (Uint8)g, (Uint8)b);
-    if (image->format->BytesPerPixel == 2 && !has16BitPixel(image, (Uint16)key)) {
+    int bytes = image->format->BytesPerPixel;
+    Uint16* spans = nullptr;
+    // Unscanned (no lock, no memory), an image keeps its key: keyed, it still blits right.
+    bool scanned = (bytes == 2 || bytes == 3) && opaqueSpans(image, key, &spans);
+    if (bytes == 2 && scanned && !spans) {
         SDL_SetColorKey(image, 0, 0);   // nothing to key: blit it opaque
         return;
     }
-    // Run-length encoded, a keyed blit copies the opaque runs whole
+    // Run-length encoded, SDL's keyed blit copies the opaque runs whole
     // instead of testing every pixel; the pixels come out the same.
     SDL_SetColorKey(image, SDL_SRCCOLORKEY | SDL_RLEACCEL, key);
+    if (scanned) noteSpans(image, spans);
 }
 
 void blitImage(SDL_Surface* image, int x, int y, SDL_Surface* dst) {
@@ -111,11 +200,12 @@ void blitImage(SDL_Surface* image, int x, int y, SDL_Surface* dst) {
     blitSurface(image, nullptr, dst, &at);
 }
 
-// A blit that is a copy of rows: no key, no alpha, the same pixel format,
-// memory that needs no lock.
-static bool copiesRows(const SDL_Surface* src, const SDL_Surface* dst) {
+// A blit that copies memory itself: no alpha, the same pixel format,
+// memory that needs no lock, and no key or the spans of a keyed image.
+static bool copiesItself(const SDL_Surface* src, const SDL_Surface* dst, const KeyedSpans* keyed) {
     const SDL_PixelFormat *a = src->format, *b = dst->format;
-    return src != dst && !(src->flags & (SDL_SRCCOLORKEY | SDL_SRCALPHA)) && !src->locked && !dst->locked &&
+    bool opaque = !(src->flags & SDL_SRCALPHA) && (!(src->flags & SDL_SRCCOLORKEY) || keyed);
+    return src != dst && opaque && !src->locked && !dst->locked &&
            !SDL_MUSTLOCK(src) && !SDL_MUSTLOCK(dst) && !a->palette &&
            !b->palette && a->BitsPerPixel == b->BitsPerPixel && a->Rmask == b->Rmask && a->Gmask == b->Gmask &&
            a->Bmask == b->Bmask && a->Amask == b->Amask;
@@ -139,11 +229,33 @@ static void clipSpan(int& s, int& d, int& n, int limit, int clip, int clipSize) 
     if (n > clip + clipSize - d) n = clip + clipSize - d;
 }
 
+// Bytes lo to hi of h rows from row sy of the spans' image (rows of
+// rowBytes), from from on, to the rows from to on: each span's part within
+// those bytes.
+static void copySpans(const Uint16* spans, int rowBytes, int sy, int h, const Uint8* from, int pitch, int lo, int hi,
+                      Uint8* to, int toPitch) {
+    for (int y = 0; y < sy; y++) spans += 1 + 2 * spans[0];
+    if (lo == 0 && hi == rowBytes) {   // whole rows, the common case: no span is cut
+        for (int y = 0; y < h; y++, from += pitch, to += toPitch)
+            for (int n = *spans++; n > 0; n--, spans += 2) memcpy(to + spans[0], from + spans[0], spans[1]);
+        return;
+    }
+    for (int y = 0; y < h; y++, from += pitch, to += toPitch) {
+        for (int n = *spans++; n > 0; n--, spans += 2) {
+            int a = spans[0], b = a + spans[1];
+            a = a > lo ? a : lo;
+            b = b < hi ? b : hi;
+            if (a < b) memcpy(to + (a - lo), from + a, (size_t)(b - a));
+        }
+    }
+}
+
 // SDL_UpperBlit, same pixels and same rectangle written back. A plain copy
-// goes row by row here: for a 16x16 tile, SDL's set-up of each blit costs
-// more than its pixels.
+// goes row by row here, a keyed image span by span: for a 16x16
+// tile, SDL's set-up of each blit costs more than its pixels.
 int blitSurface(SDL_Surface* src, SDL_Rect* srcRect, SDL_Surface* dst, SDL_Rect* dstRect) {
-    if (!src || !dst || !copiesRows(src, dst)) return SDL_UpperBlit(src, srcRect, dst, dstRect);
+    const KeyedSpans* keyed = src && (src->flags & SDL_SRCCOLORKEY) ? keyedOf(src) : nullptr;
+    if (!src || !dst || !copiesItself(src, dst, keyed)) return SDL_UpperBlit(src, srcRect, dst, dstRect);
     int sx = srcRect ? srcRect->x : 0, sy = srcRect ? srcRect->y : 0;
     int w = srcRect ? srcRect->w : src->w, h = srcRect ? srcRect->h : src->h;
     int dx = dstRect ? dstRect->x : 0, dy = dstRect ? dstRect->y : 0;
@@ -154,8 +266,13 @@ int blitSurface(SDL_Surface* src, SDL_Rect* srcRect, SDL_Surface* dst, SDL_Rect*
     if (dstRect) *dstRect = {(Sint16)dx, (Sint16)dy, (Uint16)(any ? w : 0), (Uint16)(any ? h : 0)};
     if (!any) return 0;
     int bytes = src->format->BytesPerPixel;
-    const Uint8* from = (const Uint8*)src->pixels + sy * src->pitch + sx * bytes;
     Uint8* to = (Uint8*)dst->pixels + dy * dst->pitch + dx * bytes;
+    if (keyed && keyed->spans) {
+        copySpans(keyed->spans, bytes * src->w, sy, h, (const Uint8*)src->pixels + sy * src->pitch, src->pitch,
+                  bytes * sx, bytes * (sx + w), to, dst->pitch);
+        return 0;
+    }
+    const Uint8* from = (const Uint8*)src->pixels + sy * src->pitch + sx * bytes;
     for (int y = 0; y < h; y++) memcpy(to + y * dst->pitch, from + y * src->pitch, (size_t)w * bytes);
     return 0;
 }
@@ -232,4 +349,8 @@ void darken() {
     SDL_UnlockSurface(screen);
 }
 
-void freeSurface(SDL_Surface* image) { SDL_FreeSurface(image); }
+void freeSurface(SDL_Surface* image) {
+    if (!image) return;
+    forgetSpans(image);
+    SDL_FreeSurface(image);
+}

@@ -12,7 +12,9 @@ SDL_Surface* loadGFX(const char* name, int useKey, int r, int g, int b);
 // or null when it does not decode.
 SDL_Surface* decodeGFX(const unsigned char* data, long size, int useKey, int r, int g, int b);
 // Makes (r, g, b) the transparent colour; a 2-byte image without any pixel
-// of that colour loses its key instead.
+// of that colour loses its key instead. The key's spans are taken from the
+// pixels now: draw into an image before keying it, and release a keyed
+// image with freeSurface.
 void setColorKey(SDL_Surface* image, int r, int g, int b);
 // Draws all of image onto dst with its top-left corner at (x, y).
 void blitImage(SDL_Surface* image, int x, int y, SDL_Surface* dst);
@@ -27,5 +29,5 @@ SDL_Surface* createImage(int w, int h, bool keyed);
 // cannot be locked is left as it is.
 void darken();
 
-// Releases an image; null is allowed.
+// Releases an image and what setColorKey kept of it; null is allowed.
 void freeSurface(SDL_Surface* image);

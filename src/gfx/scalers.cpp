@@ -1,12 +1,10 @@
-// The scalers' entry points: the kernel set chosen at start-up, and the
-// calls that lock screen and fscreen around it.
+// The scalers' entry points: the kernel set chosen at start-up.
 #include "gfx/scalers.h"
 
 #include <cstdlib>
 #include <cstring>
 
 #include "gfx/scaler_kernels.h"
-#include "gfx/video.h"
 
 namespace {
 
@@ -83,45 +81,4 @@ void scale2xPixels(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch,
 void antiAlias2Pixels(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch, int bytesPerPixel,
                       uint32_t lowMask, uint8_t* work) {
     kernels().smooth(src, srcPitch, dst, dstPitch, bytesPerPixel, lowMask, work);
-}
-
-// Both surfaces locked, or neither: a surface that needs a lock has no
-// pixels to write without one.
-static bool lockBoth() {
-    if (lockSurface(screen) < 0) return false;
-    if (lockSurface(fscreen) < 0) {
-        SDL_UnlockSurface(screen);
-        return false;
-    }
-    return true;
-}
-
-static void unlockBoth() {
-    SDL_UnlockSurface(fscreen);
-    SDL_UnlockSurface(screen);
-}
-
-// screen into fscreen by one of the plain kernels, both surfaces locked.
-static bool doubleScreen(void (*kernel)(const uint8_t*, int, uint8_t*, int, int)) {
-    if (!lockBoth()) return false;
-    kernel((const uint8_t*)screen->pixels, screen->pitch, (uint8_t*)fscreen->pixels, fscreen->pitch,
-           screen->format->BytesPerPixel);
-    unlockBoth();
-    return true;
-}
-
-bool zoom2() { return doubleScreen(zoom2Pixels); }
-
-bool Scale2X() { return doubleScreen(scale2xPixels); }
-
-bool antiAlias2() {
-    const SDL_PixelFormat* f = screen->format;
-    uint32_t mask = channelLowBitMask(f->Rshift, f->Gshift, f->Bshift, f->BytesPerPixel);
-    // The picture sits centred in a taller surface.
-    int top = (fscreen->h - 2 * SRC_H) / 2;
-    if (!lockBoth()) return false;
-    antiAlias2Pixels((const uint8_t*)screen->pixels, screen->pitch, (uint8_t*)fscreen->pixels + top * fscreen->pitch,
-                     fscreen->pitch, f->BytesPerPixel, mask, aabuf);
-    unlockBoth();
-    return true;
 }

@@ -1,8 +1,7 @@
 // The three ways of doubling the 320x240 picture to 640x480: plain
 // doubling, smoothing and Scale2X. Each works on 2- or 3-byte pixels of one
-// shared format, in rows that start on 4-byte boundaries. The *Pixels
-// functions take raw memory (tests and benchmarks call them directly);
-// zoom2, antiAlias2 and Scale2X lock screen and fscreen and call them.
+// shared format, in rows that start on 4-byte boundaries, in raw memory:
+// the video module locks its surfaces around them.
 //
 // Each scaler exists as portable code and, where the processor has them,
 // as vector code with the same output to the pixel. The path is chosen at
@@ -34,9 +33,3 @@ const char* scalerPathName(int path);
 int scalerPath();
 // Uses path from now on; false when there is no such path.
 bool useScalerPath(int path);
-
-// screen into fscreen; false, with nothing drawn and nothing left
-// locked, when either surface cannot be locked.
-bool zoom2();
-bool antiAlias2();
-bool Scale2X();

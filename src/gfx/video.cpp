@@ -71,13 +71,43 @@ void gfxPrepareBlackScreen() {
     SDL_SetAlpha(black, SDL_SRCALPHA, 128);
 }
 
+// Both surfaces locked, or neither: a surface that needs a lock has no
+// pixels to write without one.
+static bool lockBoth() {
+    if (lockSurface(screen) < 0) return false;
+    if (lockSurface(fscreen) < 0) {
+        SDL_UnlockSurface(screen);
+        return false;
+    }
+    return true;
+}
+
+bool scaleScreen() {
+    const SDL_PixelFormat* f = screen->format;
+    if (!lockBoth()) return false;
+    const uint8_t* src = (const uint8_t*)screen->pixels;
+    uint8_t* dst = (uint8_t*)fscreen->pixels;
+    if (aa2) {
+        // The picture sits centred in a taller surface.
+        int top = (fscreen->h - 2 * SRC_H) / 2;
+        antiAlias2Pixels(src, screen->pitch, dst + top * fscreen->pitch, fscreen->pitch, f->BytesPerPixel,
+                         channelLowBitMask(f->Rshift, f->Gshift, f->Bshift, f->BytesPerPixel), aabuf);
+    } else if (s2x) {
+        scale2xPixels(src, screen->pitch, dst, fscreen->pitch, f->BytesPerPixel);
+    } else {
+        zoom2Pixels(src, screen->pitch, dst, fscreen->pitch, f->BytesPerPixel);
+    }
+    SDL_UnlockSurface(fscreen);
+    SDL_UnlockSurface(screen);
+    return true;
+}
+
 void flipScreen() {
     if (!fscreen) {
         SDL_Flip(screen);
         return;
     }
-    bool drawn = aa2 ? antiAlias2() : s2x ? Scale2X() : zoom2();
-    if (drawn) SDL_Flip(fscreen);
+    if (scaleScreen()) SDL_Flip(fscreen);
 }
 
 void gfxShutdown() {

@@ -40,6 +40,10 @@ bool gfxInit();
 void gfxInitColors();
 // Creates black (needs BLACK), releasing any earlier one.
 void gfxPrepareBlackScreen();
+// Doubles screen into fscreen (doubled modes only) by the scaler the
+// settings pick; false, with nothing drawn and nothing left locked, when
+// either surface cannot be locked.
+bool scaleScreen();
 // Shows screen: flipped directly, or doubled into fscreen and flipped; a
 // frame whose surfaces cannot be locked is not doubled nor flipped.
 void flipScreen();

@@ -52,17 +52,22 @@ struct BlocksTest : SdlScreen {
     }
 };
 
+// At 16 bits a block without magenta loses its key; at 24 every block keeps it.
 TEST_F(BlocksTest, CellsByIdAndTheirKeys) {
-    srand(1);
-    EXPECT_EQ(initBlocks(), 1);
-    for (int id : {0, 1, 19, 20, 161, 239}) {
-        Uint8 r, g, b;
-        SDL_GetRGB(pixel(blocks[id], 15, 15), blocks[id]->format, &r, &g, &b);
-        if (id == 160 || id == 161) continue;
-        EXPECT_NEAR(r, id, 7) << "block " << id;
+    for (int bits : {16, 24}) {
+        open(bits);
+        srand(1);
+        EXPECT_EQ(initBlocks(), 1);
+        for (int id : {0, 1, 19, 20, 161, 239}) {
+            Uint8 r, g, b;
+            SDL_GetRGB(pixel(blocks[id], 15, 15), blocks[id]->format, &r, &g, &b);
+            if (id == 160 || id == 161) continue;
+            EXPECT_NEAR(r, id, 7) << "block " << id << ", " << bits << " bits";
+        }
+        EXPECT_EQ(bool(blocks[4]->flags & SDL_SRCCOLORKEY), bits == 24) << bits << " bits";
+        EXPECT_TRUE(blocks[5]->flags & SDL_SRCCOLORKEY) << bits << " bits";
+        freeBlocks();
     }
-    EXPECT_FALSE(blocks[4]->flags & SDL_SRCCOLORKEY);   // no magenta: opaque
-    EXPECT_TRUE(blocks[5]->flags & SDL_SRCCOLORKEY);
 }
 
 TEST_F(BlocksTest, WaterPhasesAreTheStripRotated) {

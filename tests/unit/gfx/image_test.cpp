@@ -65,7 +65,7 @@ TEST_F(ImageTest, ColourKeyRules) {
     EXPECT_TRUE(unlockable->flags & SDL_SRCCOLORKEY);
     EXPECT_EQ(unlockable->locked, 0);
 
-    for (SDL_Surface* s : {noMagenta16, magenta16, noMagenta24, paletted, unlockable}) SDL_FreeSurface(s);
+    for (SDL_Surface* s : {noMagenta16, magenta16, noMagenta24, paletted, unlockable}) freeSurface(s);
 }
 
 TEST_F(ImageTest, CreateImageIsBlackKeyedOrNot) {
@@ -134,53 +134,97 @@ void fillNoise(SDL_Surface* s, uint32_t seed) {
     }
 }
 
-// blitSurface against SDL_UpperBlit: the same pixels, the same rectangle
-// written back and the same answer, for plain copies clipped every way
-// (source rectangles out of the source, positions off every edge, a clip
-// rectangle, nothing left) and for the blits it leaves to SDL.
+// Two equal noisy pictures w x 30, each clipped to clip.
+void noisyPair(int bits, int w, SDL_Rect clip, SDL_Surface** a, SDL_Surface** b) {
+    *a = solid(bits, w, 30, 0, 0, 0);
+    *b = solid(bits, w, 30, 0, 0, 0);
+    fillNoise(*a, 9);
+    fillNoise(*b, 9);
+    SDL_SetClipRect(*a, &clip);
+    SDL_SetClipRect(*b, &clip);
+}
+
+// Blits clipped every way onto a 40x30 picture: source rectangles out of
+// the source, positions off every edge, a clip rectangle, nothing left.
+struct BlitCase {
+    bool whole;   // no source rectangle
+    SDL_Rect src, at, clip;
+    bool keyed;   // keyed by SDL_SetColorKey, not by the game
+};
+constexpr SDL_Rect WHOLE = {0, 0, 40, 30};
+const BlitCase BLIT_CASES[] = {
+    {true, {}, {5, 3, 0, 0}, WHOLE, false},
+    {true, {}, {-7, -4, 0, 0}, WHOLE, false},       // off the top left
+    {true, {}, {30, 25, 0, 0}, WHOLE, false},       // off the bottom right
+    {true, {}, {41, 0, 0, 0}, WHOLE, false},        // wholly outside
+    {false, {3, 2, 9, 7}, {1, 1, 0, 0}, WHOLE, false},
+    {false, {-3, -2, 9, 7}, {4, 4, 0, 0}, WHOLE, false},   // source rectangle before the source
+    {false, {10, 8, 20, 20}, {0, 0, 0, 0}, WHOLE, false},  // and past its end
+    {false, {2, 2, 0, 5}, {0, 0, 0, 0}, WHOLE, false},     // no width
+    {true, {}, {2, 2, 0, 0}, {6, 5, 11, 9}, false},      // inside a clip rectangle
+    {true, {}, {-2, -2, 0, 0}, {6, 5, 3, 3}, false},
+    {true, {}, {5, 3, 0, 0}, WHOLE, true},                 // keyed: SDL's own
+};
+
+// blitSurface of ours against SDL_UpperBlit of sdls onto two equal noisy
+// 40x30 pictures: the same pixels, the same rectangle written back and the
+// same answer.
+void expectSdlsBlit(SDL_Surface* ours, SDL_Surface* sdls, const BlitCase& c, const std::string& what) {
+    SDL_Surface *a, *b;
+    noisyPair(ours->format->BitsPerPixel, 40, c.clip, &a, &b);
+    SDL_Rect srcA = c.src, srcB = c.src, atA = c.at, atB = c.at;
+    EXPECT_EQ(blitSurface(ours, c.whole ? nullptr : &srcA, a, &atA),
+              SDL_UpperBlit(sdls, c.whole ? nullptr : &srcB, b, &atB)) << what;
+    EXPECT_EQ(memcmp(&atA, &atB, sizeof atA), 0) << what;
+    EXPECT_EQ(memcmp(a->pixels, b->pixels, (size_t)a->pitch * a->h), 0) << what;
+    SDL_FreeSurface(a);
+    SDL_FreeSurface(b);
+}
+
+// blitSurface against SDL's own blit for plain copies and for the blits it
+// leaves to SDL.
 TEST_F(ImageTest, BlitSurfaceIsSdlsBlit) {
-    struct Case {
-        bool whole;   // no source rectangle
-        SDL_Rect src, at, clip;
-        bool keyed;
-    };
-    const SDL_Rect ALL = {0, 0, 40, 30};
-    const Case cases[] = {
-        {true, {}, {5, 3, 0, 0}, ALL, false},
-        {true, {}, {-7, -4, 0, 0}, ALL, false},       // off the top left
-        {true, {}, {30, 25, 0, 0}, ALL, false},       // off the bottom right
-        {true, {}, {41, 0, 0, 0}, ALL, false},        // wholly outside
-        {false, {3, 2, 9, 7}, {1, 1, 0, 0}, ALL, false},
-        {false, {-3, -2, 9, 7}, {4, 4, 0, 0}, ALL, false},   // source rectangle before the source
-        {false, {10, 8, 20, 20}, {0, 0, 0, 0}, ALL, false},  // and past its end
-        {false, {2, 2, 0, 5}, {0, 0, 0, 0}, ALL, false},     // no width
-        {true, {}, {2, 2, 0, 0}, {6, 5, 11, 9}, false},      // inside a clip rectangle
-        {true, {}, {-2, -2, 0, 0}, {6, 5, 3, 3}, false},
-        {true, {}, {5, 3, 0, 0}, ALL, true},                 // keyed: SDL's own
-    };
     for (int bits : {16, 24})
-        for (const Case& c : cases) {
+        for (const BlitCase& c : BLIT_CASES) {
             SDL_Surface* src = solid(bits, 16, 12, 0, 0, 0);
-            SDL_Surface* ours = solid(bits, 40, 30, 0, 0, 0);
-            SDL_Surface* sdls = solid(bits, 40, 30, 0, 0, 0);
             fillNoise(src, 5);
-            fillNoise(ours, 9);
-            fillNoise(sdls, 9);
             if (c.keyed) SDL_SetColorKey(src, SDL_SRCCOLORKEY, ((uint8_t*)src->pixels)[0]);
-            SDL_Rect clip = c.clip;
-            SDL_SetClipRect(ours, &clip);
-            SDL_SetClipRect(sdls, &clip);
-            SDL_Rect srcA = c.src, srcB = c.src, atA = c.at, atB = c.at;
-            int a = blitSurface(src, c.whole ? nullptr : &srcA, ours, &atA);
-            int b = SDL_UpperBlit(src, c.whole ? nullptr : &srcB, sdls, &atB);
-            std::string what = std::to_string(bits) + " bits, at " + std::to_string(c.at.x) + "," + std::to_string(c.at.y);
-            EXPECT_EQ(a, b) << what;
-            EXPECT_EQ(memcmp(&atA, &atB, sizeof atA), 0) << what;
-            EXPECT_EQ(memcmp(ours->pixels, sdls->pixels, (size_t)ours->pitch * ours->h), 0) << what;
+            expectSdlsBlit(src, src, c,
+                           std::to_string(bits) + " bits, at " + std::to_string(c.at.x) + "," + std::to_string(c.at.y));
             SDL_FreeSurface(src);
-            SDL_FreeSurface(ours);
-            SDL_FreeSurface(sdls);
         }
+}
+
+// An image keyed by setColorKey (no magenta, magenta in runs at the ends
+// and inside rows, or all magenta) blitted by blitSurface against its twin
+// keyed by SDL alone: the same pixels for every clipped blit. At 24 bits
+// every one of them keeps its key, whatever its pixels.
+TEST_F(ImageTest, KeyedBlitIsSdlsKeyedBlit) {
+    enum Magenta { NONE, RUNS, ALL_OF_IT };
+    for (int bits : {16, 24})
+        for (Magenta m : {NONE, RUNS, ALL_OF_IT})
+            for (const BlitCase& c : BLIT_CASES) {
+                SDL_Surface* src = solid(bits, 16, 12, 0, 0, 0);
+                fillNoise(src, 5);
+                Uint32 magenta = SDL_MapRGB(src->format, 255, 0, 255);
+                for (int y = 0; y < src->h && m == RUNS; y++) {
+                    SDL_Rect runs[] = {{0, (Sint16)y, (Uint16)(y % 3), 1}, {(Sint16)(4 + y % 5), (Sint16)y, 3, 1},
+                                       {(Sint16)(15 - y % 2), (Sint16)y, 1, 1}};
+                    for (SDL_Rect& r : runs) SDL_FillRect(src, &r, magenta);
+                }
+                if (m == ALL_OF_IT) SDL_FillRect(src, nullptr, magenta);
+                SDL_Surface* twin = SDL_ConvertSurface(src, src->format, 0);
+                setColorKey(src, 255, 0, 255);
+                SDL_SetColorKey(twin, SDL_SRCCOLORKEY, magenta);
+                std::string what = std::to_string(bits) + " bits, magenta " + std::to_string(m) + ", at " +
+                                   std::to_string(c.at.x) + "," + std::to_string(c.at.y);
+                if (bits == 24) {
+                    EXPECT_TRUE(src->flags & SDL_SRCCOLORKEY) << what;
+                }
+                expectSdlsBlit(src, twin, c, what);
+                freeSurface(src);
+                freeSurface(twin);
+            }
 }
 
 // fillRect against SDL_FillRect at both depths: every start of a 3-byte
@@ -204,13 +248,8 @@ TEST_F(ImageTest, FillRectIsSdlsFill) {
         for (int w = 1; w <= 9; w++) cases.push_back({{(Sint16)x, 1, (Uint16)w, 3}, ALL});
     for (int bits : {16, 24})
         for (const Case& c : cases) {
-            SDL_Surface* ours = solid(bits, 41, 30, 0, 0, 0);
-            SDL_Surface* sdls = solid(bits, 41, 30, 0, 0, 0);
-            fillNoise(ours, 9);
-            fillNoise(sdls, 9);
-            SDL_Rect clip = c.clip;
-            SDL_SetClipRect(ours, &clip);
-            SDL_SetClipRect(sdls, &clip);
+            SDL_Surface *ours, *sdls;
+            noisyPair(bits, 41, c.clip, &ours, &sdls);
             Uint32 colour = SDL_MapRGB(ours->format, 0x12, 0x9a, 0xf3);
             fillRect(ours, c.r.x, c.r.y, c.r.w, c.r.h, colour);
             SDL_Rect r = c.r;
