@@ -75,6 +75,11 @@ struct KeyedSpans {
     // Per row: the number of spans, then each span's first byte and its
     // length in bytes. Null when the image holds no pixel of its key.
     Uint16* spans;
+    // What the spans were taken from: a surface that SDL freed and made
+    // again at the same address never borrows another image's spans.
+    const void* pixels;
+    int w, h, pitch;
+    Uint32 key;
 };
 constexpr int SPAN_SLOTS = 1024;
 static KeyedSpans keyedSpans[SPAN_SLOTS];
@@ -93,7 +98,9 @@ static int spanSlot(const SDL_Surface* s) {
 
 static const KeyedSpans* keyedOf(const SDL_Surface* s) {
     const KeyedSpans& k = keyedSpans[spanSlot(s)];
-    return k.image == s ? &k : nullptr;
+    bool same = k.image == s && k.pixels == s->pixels && k.w == s->w && k.h == s->h && k.pitch == s->pitch &&
+                k.key == s->format->colorkey;
+    return same ? &k : nullptr;
 }
 
 static void noteSpans(SDL_Surface* s, Uint16* spans) {
@@ -102,7 +109,7 @@ static void noteSpans(SDL_Surface* s, Uint16* spans) {
         free(spans);
         return;
     }
-    keyedSpans[i] = {s, spans};
+    keyedSpans[i] = {s, spans, s->pixels, s->w, s->h, s->pitch, s->format->colorkey};
     keyedCount++;
 }
 
@@ -120,7 +127,7 @@ static void forgetSpans(const SDL_Surface* s) {
             i = j;
         }
     }
-    keyedSpans[i] = {nullptr, nullptr};
+    keyedSpans[i] = {};
 }
 
 static Uint32 pixelAt(const Uint8* p, int bytes) {
