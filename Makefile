@@ -8,8 +8,10 @@ FUZZ_RUNS ?= 1000000
 FUZZ_FORKS ?= $(JOBS)
 JOBS ?= $(shell nproc)
 # Cross builds for ARM handhelds: armhf (32-bit) or arm64, in
-# build-cross/ARCH, against the sysroot build-cross/sysroot-ARCH, with the
-# content tools of the native build in $(BUILD).
+# build-cross/ARCH, against the Debian bullseye sysroot
+# build-cross/sysroot-ARCH, with the content tools of the native build in
+# $(BUILD); its package is tested on the firmware-like root
+# build-cross/firmware-ARCH (glibc and SDL 2 only).
 ARCH ?= armhf
 CROSS_BUILD ?= build-cross
 CROSS_ARCH_BUILD = $(CROSS_BUILD)/$(ARCH)
@@ -94,6 +96,7 @@ render-music: build
 cross: deps configure
 	cmake --build $(BUILD) -j $(JOBS) --target data replay
 	./scripts/make-sysroot.sh $(ARCH) $(CROSS_BUILD)
+	./scripts/make-sysroot.sh $(ARCH) $(CROSS_BUILD) firmware
 	cmake -S . -B $(CROSS_ARCH_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/$(ARCH).cmake \
 		-DG3_HOST_BUILD=$(abspath $(BUILD)) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	cmake --build $(CROSS_ARCH_BUILD) -j $(JOBS)
@@ -101,7 +104,8 @@ cross: deps configure
 test-cross-arch: cross
 	cd $(CROSS_ARCH_BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# The handheld package of the cross build: build-cross/ARCH/glimb3-handheld-ARCH.tar.gz.
+# The handheld package of the cross build: build-cross/ARCH/glimb3-handheld-ARCH.tar.gz,
+# "Glimb 3.sh" beside glimb3/, as port collections lay it out.
 dist-handheld: cross
 	@echo "$(CROSS_ARCH_BUILD)/glimb3-handheld-$(ARCH).tar.gz"
 

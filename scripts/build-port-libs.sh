@@ -65,7 +65,7 @@ run make -j4
 run $CXX -shared -o "$OUT/libs/libmodplug.so.1" -Wl,-soname,libmodplug.so.1 src/.libs/*.o \
     $LDFLAGS -static-libstdc++ -static-libgcc -lm
 
-cp -L "$WORK/compat/usr/lib/$TRIPLET/libSDL-1.2.so.0" "$OUT/libs/"
+cp -L "$WORK/compat/usr/lib/$TRIPLET/sdl12-compat/libSDL-1.2.so.0" "$OUT/libs/"
 for lib in "$OUT"/libs/*; do "$TRIPLET-strip" --strip-unneeded "$lib"; done
 
 # Licences: sdl12-compat and the SDL 1.2 headers the game is compiled

@@ -42,6 +42,7 @@ g++-aarch64-linux-gnu
 procps
 libx11-dev
 python3
+dpkg-dev
 "
 
 case "${1:-test}" in
