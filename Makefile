@@ -18,7 +18,7 @@ CROSS_ARCH_BUILD = $(CROSS_BUILD)/$(ARCH)
 # The build's own make need not announce every directory it enters.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: deps deps-game configure game build run test test-plain test-sanitize bench bench-arm fuzz preview render-music clean \
+.PHONY: deps deps-game configure game build run test test-plain test-sdl12-compat test-sanitize bench bench-arm fuzz preview render-music clean \
 	cross test-cross-arch test-cross dist-handheld
 
 # What the game needs (deps-game), and that with the test tools (deps).
@@ -45,13 +45,24 @@ run: game
 
 # Every test, then every test but the real-window ones again under the
 # address and undefined-behaviour sanitizers, then the audio and session
-# tests under the thread sanitizer, then the unit, headless and replay tests
-# of the 32-bit ARM build under the emulator.
+# tests under the thread sanitizer, then the native build's tests once more
+# on sdl12-compat, then the unit, headless and replay tests of the 32-bit
+# ARM build and its package under the emulator.
 test: test-plain test-sanitize test-tsan
+	$(MAKE) test-sdl12-compat
 	$(MAKE) test-cross-arch ARCH=armhf
 
 test-plain: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The SDL 1.2 of current desktop distributions is sdl12-compat over SDL 2:
+# Debian's, unpacked into the build tree (not installed), under the native
+# build's tests but those of the installed files and the README's commands,
+# and e2e.play, which reads the sound file at 22050 Hz: sdl12-compat's
+# device runs at 44100.
+test-sdl12-compat: build
+	LD_LIBRARY_PATH="$$(./scripts/unpack-sdl12-compat.sh $(BUILD)/sdl12-compat)" && export LD_LIBRARY_PATH && \
+		cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -E '^e2e\.(install|readme|play)$$'
 
 test-sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DG3_SANITIZE=ON >/dev/null

@@ -46,8 +46,9 @@ set(CMAKE_C_FLAGS_INIT "${G3_TARGET_CFLAGS}")
 set(CMAKE_CXX_FLAGS_INIT "${G3_TARGET_CXXFLAGS}")
 # A firmware carries an older C++ runtime than this compiler's, or none:
 # every program takes its own. Before glibc 2.34 the thread calls that
-# runtime uses live in libpthread.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "${G3_TARGET_LDFLAGS} -static-libstdc++ -static-libgcc -pthread")
+# runtime uses live in libpthread. The unwinder stays glibc's companion
+# libgcc_s: this compiler's static one asks arm64's glibc for 2.35.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "${G3_TARGET_LDFLAGS} -static-libstdc++ -pthread")
 # Nor does every firmware carry zlib: the game takes it in.
 set(ZLIB_USE_STATIC_LIBS ON)
 set(CMAKE_SHARED_LINKER_FLAGS_INIT "${G3_TARGET_LDFLAGS}")

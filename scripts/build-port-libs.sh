@@ -41,6 +41,11 @@ cd "$WORK/src"
 run apt-get source -q --download-only sdl-mixer1.2 libmodplug
 run dpkg-source -x sdl-mixer1.2_*.dsc mixer
 run dpkg-source -x libmodplug_*.dsc modplug
+# Their configure scripts predate aarch64: the machine's own system names
+# come in, as Debian's own builds of them do.
+for f in $(find mixer modplug -name config.sub -o -name config.guess); do
+    cp "/usr/share/misc/$(basename "$f")" "$f"
+done
 cd "$WORK/compat"
 run apt-get download -q libsdl1.2-compat
 run dpkg -x libsdl1.2-compat_*.deb .
@@ -63,7 +68,7 @@ run ./configure --host="$TRIPLET" --prefix=/usr --disable-static
 run make -j4
 # shellcheck disable=SC2086
 run $CXX -shared -o "$OUT/libs/libmodplug.so.1" -Wl,-soname,libmodplug.so.1 src/.libs/*.o \
-    $LDFLAGS -static-libstdc++ -static-libgcc -lm
+    $LDFLAGS -static-libstdc++ -lm
 
 cp -L "$WORK/compat/usr/lib/$TRIPLET/sdl12-compat/libSDL-1.2.so.0" "$OUT/libs/"
 for lib in "$OUT"/libs/*; do "$TRIPLET-strip" --strip-unneeded "$lib"; done

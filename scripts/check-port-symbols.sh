@@ -4,13 +4,14 @@
 # version newer than its ceiling, any C++ runtime version (the game takes
 # its own runtime in), or a library that a firmware with glibc and SDL 2
 # does not have and libs/ does not bring. Prints each binary's newest
-# glibc version and its NEEDED list.
+# glibc version and its NEEDED list. libgcc_s, the unwinder, comes with
+# every glibc.
 #   ceilings: sdl12-compat (libs/libSDL-1.2.so.0) GLIBC_2.34, Debian's
 #   build of it; everything of our own build GLIBC_2.31, bullseye's.
 set -eu
 TRIPLET="$1"
 FOLDER="$2"
-GLIBC_LIBS="libc.so.6 libm.so.6 libpthread.so.0 libdl.so.2 librt.so.1 ld-linux-armhf.so.3 ld-linux-aarch64.so.1"
+GLIBC_LIBS="libgcc_s.so.1 libc.so.6 libm.so.6 libpthread.so.0 libdl.so.2 librt.so.1 ld-linux-armhf.so.3 ld-linux-aarch64.so.1"
 ALLOWED="$GLIBC_LIBS libSDL2-2.0.so.0 $(cd "$FOLDER/libs" && echo *)"
 fail=0
 for bin in "$FOLDER/glimb3" "$FOLDER"/libs/*; do

@@ -43,6 +43,8 @@ procps
 libx11-dev
 python3
 dpkg-dev
+libsdl2-2.0-0
+autotools-dev
 "
 
 case "${1:-test}" in
