@@ -43,9 +43,8 @@ run dpkg-source -x sdl-mixer1.2_*.dsc mixer
 run dpkg-source -x libmodplug_*.dsc modplug
 # Their configure scripts predate aarch64: the machine's own system names
 # come in, as Debian's own builds of them do.
-for f in $(find mixer modplug -name config.sub -o -name config.guess); do
-    cp "/usr/share/misc/$(basename "$f")" "$f"
-done
+find mixer modplug \( -name config.sub -o -name config.guess \) -exec sh -c \
+    'for f; do cp "/usr/share/misc/${f##*/}" "$f"; done' sh {} +
 cd "$WORK/compat"
 run apt-get download -q libsdl1.2-compat
 run dpkg -x libsdl1.2-compat_*.deb .

@@ -46,7 +46,8 @@ for word in D-pad START SELECT gptokeyb "glibc 2.34" "SDL 2"; do
     grep -q "$word" "$G/README.md" || fail "the README says nothing of $word"
 done
 ln -s "../ports/Glimb 3.sh" "$T/elsewhere/Glimb 3.sh"
-find "$T" -path "$G" -prune -o -print | sort >"$T/before"
+everything() { find "$T" -path "$G" -prune -o -print | sort; }
+before="$(everything)"
 
 # Started through the link, with the emulator on the firmware root.
 start() {
@@ -95,7 +96,7 @@ sleep 8
 kill -0 "$GPID" 2>/dev/null || fail "the game ended on its way to the title"
 stop
 rm -f "$T/sound.raw"
-find "$T" -path "$G" -prune -o -print | sort | diff "$T/before" - >/dev/null || fail "the game wrote outside its folder"
+[ "$(everything)" = "$before" ] || fail "the game wrote outside its folder: $(everything | grep -vxF "$before")"
 echo "package: started through a link on the firmware root, played the intro, ended on SIGTERM"
 
 # No sound device: SDL 2 finds none of its drivers working in this root.
