@@ -8,15 +8,17 @@ FUZZ_RUNS ?= 1000000
 FUZZ_FORKS ?= $(JOBS)
 JOBS ?= $(shell nproc)
 # Cross builds for ARM handhelds: armhf (32-bit) or arm64, in
-# build-cross/ARCH, against the sysroot build-cross/sysroot-ARCH, with the
-# content tools of the native build in $(BUILD).
+# build-cross/ARCH, against the Debian bullseye sysroot
+# build-cross/sysroot-ARCH, with the content tools of the native build in
+# $(BUILD); its package is tested on the firmware-like root
+# build-cross/firmware-ARCH (glibc and SDL 2 only).
 ARCH ?= armhf
 CROSS_BUILD ?= build-cross
 CROSS_ARCH_BUILD = $(CROSS_BUILD)/$(ARCH)
 # The build's own make need not announce every directory it enters.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: deps deps-game configure game build run test test-plain test-sanitize bench bench-arm fuzz preview render-music screenshots clean \
+.PHONY: deps deps-game configure game build run test test-plain test-sdl12-compat test-sanitize bench bench-arm fuzz preview render-music screenshots clean \
 	cross test-cross-arch test-cross dist-handheld
 
 # What the game needs (deps-game), and that with the test tools (deps).
@@ -43,13 +45,24 @@ run: game
 
 # Every test, then every test but the real-window ones again under the
 # address and undefined-behaviour sanitizers, then the audio and session
-# tests under the thread sanitizer, then the unit, headless and replay tests
-# of the 32-bit ARM build under the emulator.
+# tests under the thread sanitizer, then the native build's tests once more
+# on sdl12-compat, then the unit, headless and replay tests of the 32-bit
+# ARM build and its package under the emulator.
 test: test-plain test-sanitize test-tsan
+	$(MAKE) test-sdl12-compat
 	$(MAKE) test-cross-arch ARCH=armhf
 
 test-plain: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The SDL 1.2 of current desktop distributions is sdl12-compat over SDL 2:
+# Debian's, unpacked into the build tree (not installed), under the native
+# build's tests but those of the installed files, the Debian package and
+# the README's commands, and e2e.play, which reads the sound file at
+# 22050 Hz: sdl12-compat's device runs at 44100.
+test-sdl12-compat: build
+	LD_LIBRARY_PATH="$$(./scripts/unpack-sdl12-compat.sh $(BUILD)/sdl12-compat)" && export LD_LIBRARY_PATH && \
+		cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -E '^e2e\.(install|readme|play|deb)$$'
 
 test-sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DG3_SANITIZE=ON >/dev/null
@@ -98,6 +111,7 @@ screenshots: deps configure
 cross: deps configure
 	cmake --build $(BUILD) -j $(JOBS) --target data replay
 	./scripts/make-sysroot.sh $(ARCH) $(CROSS_BUILD)
+	./scripts/make-sysroot.sh $(ARCH) $(CROSS_BUILD) firmware
 	cmake -S . -B $(CROSS_ARCH_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/$(ARCH).cmake \
 		-DG3_HOST_BUILD=$(abspath $(BUILD)) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	cmake --build $(CROSS_ARCH_BUILD) -j $(JOBS)
@@ -105,7 +119,8 @@ cross: deps configure
 test-cross-arch: cross
 	cd $(CROSS_ARCH_BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# The handheld package of the cross build: build-cross/ARCH/glimb3-handheld-ARCH.tar.gz.
+# The handheld package of the cross build: build-cross/ARCH/glimb3-handheld-ARCH.tar.gz,
+# "Glimb 3.sh" beside glimb3/, as port collections lay it out.
 dist-handheld: cross
 	@echo "$(CROSS_ARCH_BUILD)/glimb3-handheld-$(ARCH).tar.gz"
 

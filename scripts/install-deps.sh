@@ -46,6 +46,8 @@ debhelper
 dpkg-dev
 lintian
 librsvg2-bin
+libsdl2-2.0-0
+autotools-dev
 "
 
 case "${1:-test}" in

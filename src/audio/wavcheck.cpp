@@ -33,14 +33,17 @@ static bool nextChunk(const unsigned char* bytes, long size, long* at, long* bod
     return (n & 1) == 0 || isId(bytes + start - CHUNK_HEADER, "data");
 }
 
-// Frame bytes of a usable PCM format chunk, or 0.
+// Frame bytes of a usable PCM format chunk, or 0. SDL 1.2 ignores the
+// block alignment, SDL 2's reader (under sdl12-compat) refuses one that is
+// not the frame's size.
 static int frameBytes(const unsigned char* fmt, long length) {
     if (length < FMT_BYTES || le16(fmt) != PCM) return 0;
-    unsigned channels = le16(fmt + 2), bits = le16(fmt + 14);
+    unsigned channels = le16(fmt + 2), bits = le16(fmt + 14), blockAlign = le16(fmt + 12);
     uint32_t rate = le32(fmt + 4);
     if (channels < 1 || channels > 2 || (bits != 8 && bits != 16)) return 0;
     if (rate < WAV_MIN_RATE || rate > WAV_MAX_RATE) return 0;
-    return (int)(channels * bits / 8);
+    if (blockAlign != channels * bits / 8) return 0;
+    return (int)blockAlign;
 }
 
 int isEffectWav(const unsigned char* bytes, long size) {

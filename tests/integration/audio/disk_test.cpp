@@ -20,12 +20,17 @@ namespace {
 
 const std::string rawFile = std::string(G3_BUILD_DIR) + "/audio-disk-test.raw";
 
+// The output's rate, which every SDL keeps: sdl12-compat takes a lower one
+// from the game and resamples it up to 44100 Hz on its way to the device,
+// so the file would not be at the rate the player renders.
+constexpr int RATE = 44100;
+
 // Runs in a process of its own: the audio driver is chosen at SDL_Init.
 [[noreturn]] void playToDisk(ModPlugFile* (*load)(), int loops) {
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", rawFile.c_str(), 1);
     setenv("SDL_DISKAUDIODELAY", "0", 1);
-    if (SDL_Init(SDL_INIT_AUDIO) != 0 || MP_OpenAudio(22050, AUDIO_S16LSB, 2, 1024) != 0) {
+    if (SDL_Init(SDL_INIT_AUDIO) != 0 || MP_OpenAudio(RATE, AUDIO_S16LSB, 2, 1024) != 0) {
         fprintf(stderr, "no disk audio: %s", SDL_GetError());
         exit(2);
     }
@@ -90,8 +95,8 @@ TEST(DiskAudio, MusicFromThePlayerReachesTheOutput) {
         EXPECT_EXIT(playToDisk(c.load, c.loops), ::testing::ExitedWithCode(0), "") << c.what;
         Measured m = measure();
         EXPECT_GT(m.peak, 4000) << c.what;
-        EXPECT_GT(m.loud, 22050 * c.minLoud) << c.what;
-        EXPECT_LT(m.loud, 22050 * c.maxLoud) << c.what;
+        EXPECT_GT(m.loud, RATE * c.minLoud) << c.what;
+        EXPECT_LT(m.loud, RATE * c.maxLoud) << c.what;
     }
     std::remove(rawFile.c_str());
 }

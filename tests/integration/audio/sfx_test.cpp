@@ -101,7 +101,8 @@ TEST_F(Effects, EffectHeadersTheMixerCannotTakeEndTheProgramWithItsMessage) {
 }
 
 // The other side of the check: whatever rate, channels and bits it lets
-// through, the mixer loads (the converter is what crashed on bad rates).
+// through, the mixer loads (the converter is what crashed on bad rates), on
+// SDL 1.2 and on sdl12-compat alike.
 TEST(EffectCheck, EveryFormatItPassesTheMixerLoads) {
     openDevice();
     int loaded = 0;
@@ -110,6 +111,7 @@ TEST(EffectCheck, EveryFormatItPassesTheMixerLoads) {
             for (int rate = WAV_MIN_RATE; rate <= WAV_MAX_RATE; rate += 7) {
                 fixture::Bytes w = fixture::tinyWav(0.004, rate);
                 w[22] = (unsigned char)channels;
+                w[32] = (unsigned char)(channels * bits / 8);   // block alignment: one frame
                 w[34] = (unsigned char)bits;
                 ASSERT_EQ(isEffectWav(w.data(), (long)w.size()), 1) << rate;
                 SDL_RWops* rw = SDL_RWFromMem(w.data(), (int)w.size());

@@ -25,7 +25,7 @@ void put32(Bytes& b, size_t at, uint32_t v) {
 }
 
 // Offsets in the 44-byte header of fixture::tinyWav.
-constexpr size_t FORMAT = 20, CHANNELS = 22, RATE = 24, BITS = 34, DATA_ID = 36, DATA_SIZE = 40;
+constexpr size_t FORMAT = 20, CHANNELS = 22, RATE = 24, BLOCK_ALIGN = 32, BITS = 34, DATA_ID = 36, DATA_SIZE = 40;
 
 // A chunk of n bytes of filler inserted before the "fmt " chunk.
 Bytes withChunkBeforeFmt(const char* id, uint32_t n) {
@@ -72,6 +72,9 @@ const Case cases[] = {
     {"three channels", [] { return changed([](Bytes& w) { put16(w, CHANNELS, 3); }); }, 0},
     {"24 bits", [] { return changed([](Bytes& w) { put16(w, BITS, 24); }); }, 0},
     {"0 bits", [] { return changed([](Bytes& w) { put16(w, BITS, 0); }); }, 0},
+    {"8-bit mono with a block of 2 bytes", [] { return changed([](Bytes& w) { put16(w, BITS, 8); }); }, 0},
+    {"16-bit stereo with a block of 2 bytes", [] { return changed([](Bytes& w) { put16(w, CHANNELS, 2); }); }, 0},
+    {"a block alignment of 0", [] { return changed([](Bytes& w) { put16(w, BLOCK_ALIGN, 0); }); }, 0},
     {"ADPCM", [] { return changed([](Bytes& w) { put16(w, FORMAT, 2); }); }, 0},
     {"extensible format", [] { return changed([](Bytes& w) { put16(w, FORMAT, 0xfffe); }); }, 0},
     {"data reaching past the entry",

@@ -90,38 +90,49 @@ TEST_F(ImageTest, DarkenHalvesTheGameAreaOnly) {
     EXPECT_EQ(pixel(screen, 319, 239), rgb(255, 255, 255));
 }
 
-// Our darkening against SDL's own blit of half-alpha black, on every
-// value of every channel (5-6-5, 5-5-5 and 8-8-8) with a padded pitch.
-TEST_F(ImageTest, DarkenPixelsIsSdlsHalfAlphaBlit) {
+// Each channel halved: 5-6-5 and 5-5-5 channels with their lowest bit
+// dropped, 8-bit ones rounded up (c + 1) / 2; the pixels past the 320 of a
+// row untouched. Checked pixel by pixel on every byte value, then noise, in
+// 5-6-5, 5-5-5 (its spare top bit clear, as on a screen) and 8-8-8 with a
+// padded pitch.
+TEST_F(ImageTest, DarkenPixelsHalvesEveryChannel) {
     struct Format {
         int bits;
         Uint32 r, g, b;
     };
     const Format formats[] = {{16, 0xf800, 0x07e0, 0x001f}, {16, 0x7c00, 0x03e0, 0x001f}, {24, 0xff0000, 0x00ff00, 0x0000ff}};
     for (const Format& f : formats) {
-        SDL_Surface* ours = SDL_CreateRGBSurface(0, 324, 192, f.bits, f.r, f.g, f.b, 0);
-        SDL_Surface* sdls = SDL_CreateRGBSurface(0, 324, 192, f.bits, f.r, f.g, f.b, 0);
-        SDL_Surface* shade = SDL_CreateRGBSurface(0, 320, 192, f.bits, f.r, f.g, f.b, 0);
-        ASSERT_TRUE(ours && sdls && shade);
-        SDL_FillRect(shade, nullptr, 0);
-        SDL_SetAlpha(shade, SDL_SRCALPHA, 128);
+        SDL_Surface* s = SDL_CreateRGBSurface(0, 324, 192, f.bits, f.r, f.g, f.b, 0);
+        ASSERT_TRUE(s);
         uint32_t seed = 7;
         for (int y = 0; y < 192; y++)
-            for (int i = 0; i < ours->pitch; i++) {
+            for (int i = 0; i < s->pitch; i++) {
                 seed = seed * 1103515245u + 12345u;
-                uint8_t v = i < 256 && y < 2 ? (uint8_t)(i + y) : (uint8_t)(seed >> 16);   // every byte value, then noise
-                ((uint8_t*)ours->pixels)[y * ours->pitch + i] = ((uint8_t*)sdls->pixels)[y * sdls->pitch + i] = v;
+                ((uint8_t*)s->pixels)[y * s->pitch + i] = i < 256 && y < 2 ? (uint8_t)(i + y) : (uint8_t)(seed >> 16);
             }
-        SDL_BlitSurface(shade, nullptr, sdls, nullptr);
-        const SDL_PixelFormat* pf = ours->format;
-        darkenPixels((uint8_t*)ours->pixels, ours->pitch, 192, pf->BytesPerPixel,
-                     channelLowBitMask(pf->Rshift, pf->Gshift, pf->Bshift, pf->BytesPerPixel));
+        if (f.bits == 16)
+            for (int i = 0; i < s->pitch * 192 / 2; i++) ((Uint16*)s->pixels)[i] &= f.r | f.g | f.b;
+        std::string before((const char*)s->pixels, s->pitch * 192);
+        const SDL_PixelFormat* pf = s->format;
+        const int bpp = pf->BytesPerPixel;
+        darkenPixels((uint8_t*)s->pixels, s->pitch, 192, bpp, channelLowBitMask(pf->Rshift, pf->Gshift, pf->Bshift, bpp));
         for (int y = 0; y < 192; y++)
-            ASSERT_EQ(memcmp((uint8_t*)ours->pixels + y * ours->pitch, (uint8_t*)sdls->pixels + y * sdls->pitch, ours->pitch), 0)
-                << f.bits << " bits, row " << y;
-        SDL_FreeSurface(ours);
-        SDL_FreeSurface(sdls);
-        SDL_FreeSurface(shade);
+            for (int x = 0; x < 324; x++) {
+                const uint8_t* was = (const uint8_t*)before.data() + y * s->pitch + x * bpp;
+                const uint8_t* now = (const uint8_t*)s->pixels + y * s->pitch + x * bpp;
+                Uint32 p = 0, got = 0, want = 0;
+                memcpy(&p, was, bpp);
+                memcpy(&got, now, bpp);
+                if (x >= 320)
+                    want = p;
+                else if (bpp == 3)
+                    for (int c = 0; c < 3; c++) want |= ((p >> 8 * c & 0xff) + 1) / 2 << 8 * c;
+                else
+                    for (Uint32 m : {f.r, f.g, f.b}) want |= (p & m) >> 1 & m;
+                ASSERT_EQ(got, want) << f.bits << " bits, masks " << std::hex << f.r << "/" << f.g << "/" << f.b
+                                     << ", pixel " << std::dec << x << "," << y << " was " << std::hex << p;
+            }
+        SDL_FreeSurface(s);
     }
 }
 
