@@ -27,7 +27,11 @@
 namespace {
 
 const std::string rawFile = std::string(G3_BUILD_DIR) + "/audio-loudness-test.raw";
-constexpr int RATE = 22050;
+// A rate every SDL keeps: sdl12-compat takes the game's 22050 Hz and
+// resamples it to 44100 Hz on its way to the device, so a file at the
+// game's rate would be read at half its frequencies there. The margins at
+// either rate agree within half a decibel.
+constexpr int RATE = 44100;
 constexpr int WINDOW = RATE / 20;   // 50 ms
 
 // Runs in a process of its own: the audio driver is chosen at SDL_Init.
@@ -37,7 +41,7 @@ constexpr int WINDOW = RATE / 20;   // 50 ms
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", rawFile.c_str(), 1);
     setenv("SDL_DISKAUDIODELAY", "0", 1);
-    if (SDL_Init(SDL_INIT_AUDIO) != 0 || MP_OpenAudio(22050, AUDIO_S16LSB, 2, 1024) != 0) exit(2);
+    if (SDL_Init(SDL_INIT_AUDIO) != 0 || MP_OpenAudio(RATE, AUDIO_S16LSB, 2, 1024) != 0) exit(2);
     Mix_AllocateChannels(16);
     openArchives();
     _mus_volume_100_ = DEFAULT_MUS_VOLUME_100;
