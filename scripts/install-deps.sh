@@ -42,6 +42,9 @@ g++-aarch64-linux-gnu
 procps
 libx11-dev
 python3
+emscripten
+chromium
+dpkg-dev
 "
 
 case "${1:-test}" in
