@@ -17,7 +17,7 @@ CROSS_ARCH_BUILD = $(CROSS_BUILD)/$(ARCH)
 MAKEFLAGS += --no-print-directory
 
 .PHONY: deps deps-game configure game build run test test-plain test-sanitize bench bench-arm fuzz preview render-music clean \
-	cross test-cross-arch test-cross dist-handheld
+	cross test-cross-arch test-cross dist-handheld web serve-web test-web
 
 # What the game needs (deps-game), and that with the test tools (deps).
 deps:
@@ -47,6 +47,7 @@ run: game
 # of the 32-bit ARM build under the emulator.
 test: test-plain test-sanitize test-tsan
 	$(MAKE) test-cross-arch ARCH=armhf
+	$(MAKE) test-web
 
 test-plain: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -110,8 +111,26 @@ test-cross:
 	$(MAKE) test-cross-arch ARCH=armhf
 	$(MAKE) test-cross-arch ARCH=arm64
 
+# The game in a web page: build-web/index.html with its .js, .wasm and
+# .data, the libraries built from Debian's source packages once; the
+# native build gives the archives. serve-web serves it on 127.0.0.1
+# (WEB_PORT); test-web runs the browser pass (headless Chromium, and the
+# proof replays in WebAssembly under node).
+WEB_BUILD ?= build-web
+WEB_PORT ?= 8000
+
+web: deps configure
+	cmake --build $(BUILD) -j $(JOBS) --target data webframes
+	./scripts/web-build.sh $(BUILD) $(WEB_BUILD) $(JOBS)
+
+serve-web: web
+	node web/serve.mjs $(WEB_BUILD) $(WEB_PORT)
+
+test-web: web
+	cd $(WEB_BUILD) && ctest --output-on-failure -L web
+
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD) $(CROSS_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD) $(CROSS_BUILD) $(WEB_BUILD)
 
 # ---- Installing (Debian's games layout under PREFIX, staged under DESTDIR;
 # the file list is cmake/install-files.cmake).

@@ -2,7 +2,8 @@
 # The browser build into WEB (default build-web/): the page (index.html,
 # .js, .wasm, .data), the replay runner for node and the frame benchmark.
 #   scripts/web-build.sh NATIVE WEB JOBS
-# NATIVE is a native build tree whose data/ holds the archives. The source
+# NATIVE is a native build tree: its data/ holds the archives, its
+# webframes draws the frames the tests compare the page with. The source
 # packages of zlib, libmodplug, SDL 1.2 and SDL_mixer come from the
 # machine's Debian mirror by name (a private apt state in WEB/apt) and are
 # unpacked once into WEB/src; puppeteer-core for the tests is installed
@@ -35,5 +36,5 @@ if ! cmp -s "$S/tests/web/package-lock.json" "$WEB/npm/package-lock.json"; then
     (cd "$WEB/npm" && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
 fi
 
-emcmake cmake -S "$S/web" -B "$WEB" -DG3_WEB_SOURCES="$WEB/src" -DG3_DATA="$NATIVE/data" >/dev/null
+emcmake cmake -S "$S/web" -B "$WEB" -DG3_WEB_SOURCES="$WEB/src" -DG3_NATIVE="$NATIVE" >/dev/null
 cmake --build "$WEB" -j "$JOBS"
