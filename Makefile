@@ -120,7 +120,7 @@ WEB_BUILD ?= build-web
 WEB_PORT ?= 8000
 
 web: deps configure
-	cmake --build $(BUILD) -j $(JOBS) --target data webframes
+	cmake --build $(BUILD) -j $(JOBS) --target data webframes levtool
 	./scripts/web-build.sh $(BUILD) $(WEB_BUILD) $(JOBS)
 
 serve-web: web

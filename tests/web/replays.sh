@@ -1,24 +1,17 @@
 #!/bin/sh
 # The proof replays played by the replay runner compiled to WebAssembly,
-# under node: every level ends with exactly the result line and world
-# digest pinned beside its replay, as the native runner does.
-#   tests/web/replays.sh WEB NATIVE   (WEB holds replay.js, NATIVE data/)
+# under node, through the native check of the pinned outcomes
+# (tests/tools/levels-proofs.sh): every level must end with exactly the
+# result line and world digest the native runner pins.
+#   tests/web/replays.sh WEB NATIVE   (WEB holds replay.js; NATIVE levtool, data/)
 set -eu
 WEB="$(cd "$1" && pwd)"
-cd "$2"
+NATIVE="$(cd "$2" && pwd)"
 S="$(cd "$(dirname "$0")/../.." && pwd)"
-fail=0
-for pin in "$S"/assets/replays/glimb3*.pin; do
-    name="$(basename "$pin" .pin)"
-    got="$(node "$WEB/replay.js" --digest "$name" "$S/assets/replays/$name.txt" 2>&1)" || true
-    if [ "$got" != "$(cat "$pin")" ]; then
-        echo "FAIL: $name in WebAssembly"
-        echo "  pinned: $(tr '\n' ' ' < "$pin")"
-        echo "  now:    $(echo "$got" | tr '\n' ' ')"
-        fail=1
-    else
-        echo "$name: $(echo "$got" | tr '\n' ' ')"
-    fi
-done
-[ "$fail" = 0 ] && echo "proof replays in WebAssembly: ok"
-exit "$fail"
+T=$(mktemp -d)
+trap 'rm -rf "$T"' EXIT
+printf '#!/bin/sh\nexec node "%s/replay.js" "$@"\n' "$WEB" > "$T/replay"
+chmod +x "$T/replay"
+ln -s "$NATIVE/levtool" "$T/levtool"
+ln -s "$NATIVE/data" "$T/data"
+sh "$S/tests/tools/levels-proofs.sh" "$T"
