@@ -74,8 +74,8 @@ fuzz: deps
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz-all
 	sh tests/fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_RUNS) $(FUZZ_FORKS)
 
-bench: build
-	./bench/run.sh $(BUILD)
+bench: build web
+	./bench/run.sh $(BUILD) $(WEB_BUILD)
 
 # Instruction counts of a handheld without vectors, under the emulator:
 # the portable kernels on ARMv7, ARMv5TE and arm64, and the armhf build's

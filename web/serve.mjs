@@ -19,6 +19,11 @@ export function serve(dir, port = 0) {
   const root = resolve(dir);
   const server = createServer(async (req, res) => {
     const path = normalize(decodeURIComponent(new URL(req.url, 'http://localhost').pathname));
+    // A page without an icon of its own gets none rather than an error.
+    if (path === '/favicon.ico') {
+      res.writeHead(204).end();
+      return;
+    }
     const file = join(root, path === '/' ? 'index.html' : path);
     if (!file.startsWith(root + '/')) {
       res.writeHead(403).end();
