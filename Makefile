@@ -74,7 +74,8 @@ fuzz: deps
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz-all
 	sh tests/fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_RUNS) $(FUZZ_FORKS)
 
-bench: build web
+# The browser build's row once make web has built it.
+bench: build
 	./bench/run.sh $(BUILD) $(WEB_BUILD)
 
 # Instruction counts of a handheld without vectors, under the emulator:
