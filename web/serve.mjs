@@ -6,6 +6,7 @@
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize, resolve } from 'node:path';
+import { format } from 'node:url';
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8',
@@ -18,7 +19,13 @@ const TYPES = {
 export function serve(dir, port = 0) {
   const root = resolve(dir);
   const server = createServer(async (req, res) => {
-    const path = normalize(decodeURIComponent(new URL(req.url, 'http://localhost').pathname));
+    let path;
+    try {
+      path = normalize(decodeURIComponent(req.url.split(/[?#]/)[0]));
+    } catch {
+      res.writeHead(400).end();
+      return;
+    }
     // A page without an icon of its own gets none rather than an error.
     if (path === '/favicon.ico') {
       res.writeHead(204).end();
@@ -44,7 +51,10 @@ export function serve(dir, port = 0) {
   });
   return new Promise((ok, fail) => {
     server.once('error', fail);
-    server.listen(port, '127.0.0.1', () => ok({ server, url: `http://127.0.0.1:${server.address().port}/` }));
+    server.listen(port, '127.0.0.1', () => {
+      const url = format({ protocol: 'http', slashes: true, hostname: '127.0.0.1', port: server.address().port, pathname: '/' });
+      ok({ server, url });
+    });
   });
 }
 
