@@ -36,5 +36,9 @@ if ! cmp -s "$S/tests/web/package-lock.json" "$WEB/npm/package-lock.json"; then
     (cd "$WEB/npm" && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
 fi
 
-emcmake cmake -S "$S/web" -B "$WEB" -DG3_WEB_SOURCES="$WEB/src" -DG3_NATIVE="$NATIVE" >/dev/null
+# Configured once: emscripten's toolchain file refreshes its system
+# headers, so a second configure would rebuild everything. The build
+# configures itself again when web/CMakeLists.txt changes.
+[ -f "$WEB/CMakeCache.txt" ] ||
+    emcmake cmake -S "$S/web" -B "$WEB" -DG3_WEB_SOURCES="$WEB/src" -DG3_NATIVE="$NATIVE" >/dev/null
 cmake --build "$WEB" -j "$JOBS"
