@@ -143,6 +143,19 @@ test('a pad\'s Start button goes past the logo as on the desktop', async () => {
   await page.close();
 });
 
+// The keys of the saves' IndexedDB store.
+function storedKeys(page) {
+  return page.evaluate(() => new Promise((ok, fail) => {
+    const open = indexedDB.open('/glimb3');
+    open.onerror = () => fail(open.error);
+    open.onsuccess = () => {
+      const keys = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').getAllKeys();
+      keys.onsuccess = () => { open.result.close(); ok(keys.result); };
+      keys.onerror = () => fail(keys.error);
+    };
+  }));
+}
+
 test('the hiscores the game wrote are there after a reload, and only the player\'s files are stored', async () => {
   const page = await openPage();
   // The table is read, or made and written, once the intro screens are over.
@@ -152,27 +165,20 @@ test('the hiscores the game wrote are there after a reload, and only the player\
     await tap(page, 'ArrowUp');
     await sleep(400);
     await tap(page, 'ArrowUp');
-    await page.waitForFunction(() => Module.g3web.saved() && FS.analyzePath('/glimb3/hiscores.dat').exists, { timeout: 20000 });
+    await page.waitForFunction(() => FS.analyzePath('/glimb3/hiscores.dat').exists, { timeout: 20000 });
     return page.evaluate(() => Array.from(FS.readFile('/glimb3/hiscores.dat')));
   };
-  // A first start makes the table, its default names drawn from the clock.
+  // A first start makes the table, its default names drawn from the clock,
+  // and the game goes on only once its write is stored.
   const first = await pastIntro();
   assert.ok(first.length > 0);
+  const stored = await storedKeys(page);
+  assert.ok(stored.includes('/glimb3/hiscores.dat'), stored.join(' '));
+  assert.deepEqual(stored.filter((k) => k.startsWith('/glimb3/data') || k.endsWith('.tmp')), []);
   await page.reload();
   await page.waitForFunction(() => window.Module && Module.calledRun && Module.g3web.sound.rate > 0, { timeout: 30000 });
   assert.ok(await page.evaluate(() => FS.analyzePath('/glimb3/hiscores.dat').exists), 'no table before the game starts');
   assert.deepEqual(await pastIntro(), first);
-  const stored = await page.evaluate(() => new Promise((ok, fail) => {
-    const open = indexedDB.open('/glimb3');
-    open.onerror = () => fail(open.error);
-    open.onsuccess = () => {
-      const keys = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').getAllKeys();
-      keys.onsuccess = () => ok(keys.result);
-      keys.onerror = () => fail(keys.error);
-    };
-  }));
-  assert.ok(stored.includes('/glimb3/hiscores.dat'), stored.join(' '));
-  assert.deepEqual(stored.filter((k) => k.startsWith('/glimb3/data')), []);
   await page.close();
 });
 

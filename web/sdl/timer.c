@@ -23,8 +23,8 @@ void SDL_SYS_TimerQuit(void) {}
 
 int SDL_SYS_StartTimer(void)
 {
-	SDL_SetError("Timers are not implemented in the browser");
-	return -1;
+    SDL_SetError("Timers are not implemented in the browser");
+    return -1;
 }
 
 void SDL_SYS_StopTimer(void) {}
