@@ -119,6 +119,12 @@ Module.g3web = (function () {
     return 1;
   }
 
+  // The game ended (EXIT in the title menu): only a reload starts it again.
+  function closed() {
+    var line = document.getElementById('status');
+    if (line) line.textContent = 'The game has ended. Reload the page to play again.';
+  }
+
   return {
     keys: keys,
     sound: sound,
@@ -127,5 +133,6 @@ Module.g3web = (function () {
     audioOpen: audioOpen,
     audioClose: audioClose,
     readPad: readPad,
+    closed: closed,
   };
 })();

@@ -87,6 +87,36 @@ async function tap(page, key) {
   await page.keyboard.up(key);
 }
 
+// The maker's logo takes no key before it has come to rest: press (with
+// press, a key by default) until the warning shows, exactly as the native
+// game draws it. Resolves with the best share of equal pixels seen.
+async function pastLogo(page, press = () => tap(page, 'Enter')) {
+  const warning = nativeFrame('warning.raw');
+  let share = 0;
+  for (let i = 0; i < 10 && share < 1; i++) {
+    await press();
+    share = await waitForPicture(page, warning, 1, 1500);
+  }
+  return share;
+}
+
+// A text screen, left with Up: pressed until the picture is another.
+async function pastText(page) {
+  const before = await canvasPixels(page);
+  for (let i = 0; i < 5; i++) {
+    await tap(page, 'ArrowUp');
+    for (const end = Date.now() + 1000; Date.now() < end; await sleep(100)) if (sameShare(await canvasPixels(page), before) < 0.9) return;
+  }
+  assert.fail('Up did not leave the screen');
+}
+
+// From the start to the title: the logo, the warning, the notice.
+async function toTitle(page) {
+  assert.equal(await pastLogo(page), 1, 'the warning never showed');
+  await pastText(page);
+  await pastText(page);
+}
+
 test('the page shows the intro exactly as the native game draws it, at a whole scale with crisp pixels', async (t) => {
   const page = await openPage();
   const look = await page.evaluate(() => {
@@ -96,15 +126,13 @@ test('the page shows the intro exactly as the native game draws it, at a whole s
   assert.deepEqual([look.w, look.h], [W, H]);
   assert.ok(look.css >= W && look.css % W === 0 && look.cssH === (look.css / W) * H, `shown ${look.css}x${look.cssH}`);
   assert.equal(look.rendering, 'pixelated');
-  await tap(page, 'Enter');   // the maker's logo gives way to the warning
-  const share = await waitForPicture(page, nativeFrame('warning.raw'), 1, 20000);
+  const share = await pastLogo(page);
   assert.equal(share, 1, `at best ${(100 * share).toFixed(2)}% of the pixels equal`);
 
   await t.test('keys reach the title menu and start level 1', async () => {
-    await tap(page, 'ArrowUp');   // the warning
-    await sleep(400);
-    await tap(page, 'ArrowUp');   // the notice, then the title
-    await sleep(1500);
+    await pastText(page);   // the warning
+    await pastText(page);   // the notice, then the title
+    await sleep(1000);
     const level1 = nativeFrame('level1.raw');
     // The title, its menu, the story pages, then level 1's prompt, which
     // Return skips. Monsters walk and the clock runs, so a frame of play
@@ -134,12 +162,27 @@ test('a pad\'s Start button goes past the logo as on the desktop', async () => {
     window.testPad = pad;
     navigator.getGamepads = () => [pad];
   });
-  await sleep(500);
-  await page.evaluate(() => { testPad.buttons[9].pressed = true; });
-  await sleep(150);
-  await page.evaluate(() => { testPad.buttons[9].pressed = false; });
-  const share = await waitForPicture(page, nativeFrame('warning.raw'), 1, 20000);
+  const share = await pastLogo(page, async () => {
+    await page.evaluate(() => { testPad.buttons[9].pressed = true; });
+    await sleep(150);
+    await page.evaluate(() => { testPad.buttons[9].pressed = false; });
+  });
   assert.equal(share, 1, `at best ${(100 * share).toFixed(2)}% of the pixels equal`);
+  await page.close();
+});
+
+test('EXIT in the title menu ends the game, and the page says so', async () => {
+  const page = await openPage();
+  await toTitle(page);
+  await sleep(1000);
+  await tap(page, 'Enter');   // the title's menu: NEW GAME, CONTINUE, HISCORES, OPTIONS, EXIT
+  for (let i = 0; i < 4; i++) {
+    await sleep(300);
+    await tap(page, 'ArrowDown');
+  }
+  await sleep(300);
+  await tap(page, 'Enter');
+  await page.waitForFunction(() => /has ended/.test(document.getElementById('status').textContent), { timeout: 10000 });
   await page.close();
 });
 
@@ -160,11 +203,7 @@ test('the hiscores the game wrote are there after a reload, and only the player\
   const page = await openPage();
   // The table is read, or made and written, once the intro screens are over.
   const pastIntro = async () => {
-    await tap(page, 'Enter');
-    await sleep(400);
-    await tap(page, 'ArrowUp');
-    await sleep(400);
-    await tap(page, 'ArrowUp');
+    await toTitle(page);
     await page.waitForFunction(() => FS.analyzePath('/glimb3/hiscores.dat').exists, { timeout: 20000 });
     return page.evaluate(() => Array.from(FS.readFile('/glimb3/hiscores.dat')));
   };

@@ -26,6 +26,8 @@ struct SDL_PrivateVideoData {
 EM_JS(void, webCanvasSize, (int w, int h), { Module.g3web.canvasSize(w, h); });
 EM_JS(void, webCanvasPut, (const Uint8 *rgba, int x, int y, int w, int h),
       { Module.g3web.canvasPut(HEAPU8.subarray(rgba, rgba + 4 * w * h), x, y, w, h); });
+/* The game has shut SDL down: the page says so. */
+EM_JS(void, webVideoClosed, (void), { Module.g3web.closed(); });
 /* The next key event of the page: 1 pressed, 2 released, 0 when none is left. */
 EM_JS(int, webNextKey, (char *code, int size), {
     var e = Module.g3web.keys.shift();
@@ -111,6 +113,7 @@ static void WEB_VideoQuit(_THIS)
 {
     freeBuffers(this);
     this->screen->pixels = NULL;
+    webVideoClosed();
 }
 
 static void WEB_InitOSKeymap(_THIS) {}
