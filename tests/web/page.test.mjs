@@ -1,6 +1,7 @@
 // The game's page in headless Chromium: the picture against the native
-// game's frames, keys and a pad through to level 1, sound, saves across a
-// reload, and a console without errors.
+// game's frames, keys and a pad through to level 1, remapped keys, the
+// end of the game, sound, saves across a reload, and a console without
+// errors.
 //   G3_WEB_BUILD=build-web G3_FRAMES=DIR G3_WEB_NPM=build-web/npm node page.test.mjs
 // DIR holds the native frames of webframes (warning.raw, level1.raw).
 import assert from 'node:assert/strict';
@@ -29,8 +30,10 @@ after(async () => {
   server?.close();
 });
 
+// A page in a browser context of its own: storage of its own, so that the
+// saves of one test (remapped keys) never reach another.
 async function openPage(setup) {
-  const page = await chromium.browser.newPage();
+  const page = await (await chromium.browser.createBrowserContext()).newPage();
   page.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()} ${m.location()?.url || ''}`); });
   page.on('pageerror', (e) => problems.push(`page: ${e.message}`));
   page.on('requestfailed', (r) => problems.push(`request: ${r.url()} ${r.failure()?.errorText}`));
@@ -152,7 +155,7 @@ test('the page shows the intro exactly as the native game draws it, at a whole s
     assert.ok(sound.buffers > 20, `${sound.buffers} buffers`);
     assert.ok(sound.loud > 5, `${sound.loud} of ${sound.buffers} buffers held sound`);
   });
-  await page.close();
+  await page.browserContext().close();
 });
 
 test('a pad\'s Start button goes past the logo as on the desktop', async () => {
@@ -168,7 +171,7 @@ test('a pad\'s Start button goes past the logo as on the desktop', async () => {
     await page.evaluate(() => { testPad.buttons[9].pressed = false; });
   });
   assert.equal(share, 1, `at best ${(100 * share).toFixed(2)}% of the pixels equal`);
-  await page.close();
+  await page.browserContext().close();
 });
 
 test('EXIT in the title menu ends the game, and the page says so', async () => {
@@ -183,7 +186,30 @@ test('EXIT in the title menu ends the game, and the page says so', async () => {
   await sleep(300);
   await tap(page, 'Enter');
   await page.waitForFunction(() => /has ended/.test(document.getElementById('status').textContent), { timeout: 10000 });
-  await page.close();
+  await page.browserContext().close();
+});
+
+test('keys remapped in OPTIONS drive the menu and are written as the desktop writes them', async () => {
+  const page = await openPage();
+  await toTitle(page);
+  await sleep(1000);
+  const steps = async (keys) => {
+    for (const key of keys) {
+      await sleep(400);
+      await tap(page, key);
+    }
+  };
+  // The title's menu down to OPTIONS, then CONFIGURE KEYS: start, left,
+  // right, up, down, jump, pause.
+  await steps(['Enter', 'ArrowDown', 'ArrowDown', 'ArrowDown', 'Enter', 'Enter']);
+  await steps(['KeyE', 'KeyA', 'KeyD', 'KeyW', 'KeyS', 'Space', 'KeyP']);
+  // With the new keys only: down to BACK TO MENU, and start chooses it.
+  await steps(['KeyS', 'KeyS', 'KeyS', 'KeyS', 'KeyS', 'KeyE']);
+  await page.waitForFunction(() => FS.analyzePath('/glimb3/glimb3.cfg').exists, { timeout: 10000 });
+  const cfg = await page.evaluate(() => FS.readFile('/glimb3/glimb3.cfg', { encoding: 'utf8' }));
+  for (const line of ['k_start=e', 'k_left=a', 'k_right=d', 'k_up=w', 'k_down=s', 'k_jump=32', 'k_pause=p'])
+    assert.ok(cfg.split('\n').includes(line), `${line} not in:\n${cfg}`);
+  await page.browserContext().close();
 });
 
 // The keys of the saves' IndexedDB store.
@@ -218,7 +244,7 @@ test('the hiscores the game wrote are there after a reload, and only the player\
   await page.waitForFunction(() => window.Module && Module.calledRun && Module.g3web.sound.rate > 0, { timeout: 30000 });
   assert.ok(await page.evaluate(() => FS.analyzePath('/glimb3/hiscores.dat').exists), 'no table before the game starts');
   assert.deepEqual(await pastIntro(), first);
-  await page.close();
+  await page.browserContext().close();
 });
 
 test('no page had an error in its console', () => {
