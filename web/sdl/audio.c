@@ -63,7 +63,7 @@ static int WEBAUD_OpenAudio(_THIS, SDL_AudioSpec *spec)
 static void WEBAUD_LockAudio(_THIS) { _this->hidden->locked = 1; }
 static void WEBAUD_UnlockAudio(_THIS) { _this->hidden->locked = 0; }
 
-/* One buffer for the page: spec.samples frames of every channel, as
+/* One buffer for the page: a callback's frames of every channel, as
    floats channel after channel; silence while paused or locked. */
 EMSCRIPTEN_KEEPALIVE float *webAudioPull(void)
 {
