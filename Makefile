@@ -19,7 +19,7 @@ CROSS_ARCH_BUILD = $(CROSS_BUILD)/$(ARCH)
 MAKEFLAGS += --no-print-directory
 
 .PHONY: deps deps-game configure game build run test test-plain test-sdl12-compat test-sanitize bench bench-arm fuzz preview render-music screenshots clean \
-	cross test-cross-arch test-cross dist-handheld
+	cross test-cross-arch test-cross dist-handheld web serve-web test-web
 
 # What the game needs (deps-game), and that with the test tools (deps).
 deps:
@@ -47,10 +47,12 @@ run: game
 # address and undefined-behaviour sanitizers, then the audio and session
 # tests under the thread sanitizer, then the native build's tests once more
 # on sdl12-compat, then the unit, headless and replay tests of the 32-bit
-# ARM build and its package under the emulator.
+# ARM build and its package under the emulator, last the browser build in
+# headless Chromium.
 test: test-plain test-sanitize test-tsan
 	$(MAKE) test-sdl12-compat
 	$(MAKE) test-cross-arch ARCH=armhf
+	$(MAKE) test-web
 
 test-plain: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -86,8 +88,9 @@ fuzz: deps
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz-all
 	sh tests/fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_RUNS) $(FUZZ_FORKS)
 
+# The browser build's row once make web has built it.
 bench: build
-	./bench/run.sh $(BUILD)
+	./bench/run.sh $(BUILD) $(WEB_BUILD)
 
 # Instruction counts of a handheld without vectors, under the emulator:
 # the portable kernels on ARMv7, ARMv5TE and arm64, and the armhf build's
@@ -129,8 +132,26 @@ test-cross:
 	$(MAKE) test-cross-arch ARCH=armhf
 	$(MAKE) test-cross-arch ARCH=arm64
 
+# The game in a web page: build-web/index.html with its .js, .wasm and
+# .data, the libraries built from Debian's source packages once; the
+# native build gives the archives. serve-web serves it on 127.0.0.1
+# (WEB_PORT); test-web runs the browser pass (headless Chromium, and the
+# proof replays in WebAssembly under node).
+WEB_BUILD ?= build-web
+WEB_PORT ?= 8000
+
+web: deps configure
+	cmake --build $(BUILD) -j $(JOBS) --target data webframes levtool
+	./scripts/web-build.sh $(BUILD) $(WEB_BUILD) $(JOBS)
+
+serve-web: web
+	node web/serve.mjs $(WEB_BUILD) $(WEB_PORT)
+
+test-web: web
+	cd $(WEB_BUILD) && ctest --output-on-failure -L web
+
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD) $(CROSS_BUILD) $(DEB_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD) $(CROSS_BUILD) $(DEB_BUILD) $(WEB_BUILD)
 
 # ---- Installing (Debian's games layout under PREFIX, staged under DESTDIR;
 # the file list is cmake/install-files.cmake).

@@ -3,8 +3,10 @@
 # on every path: instructions per 640x480 frame (callgrind), their share
 # of a handheld's frame (200 MHz at 60 frames a second: 3.33 M cycles),
 # time against a copy of the 614400 destination bytes timed the same way
-# in the same run, and the goal of each line. G3_BENCH_SHORT=1: the same
-# commands over one counted frame per kernel and the shortest timings.
+# in the same run, and the goal of each line; last, the browser build's
+# frames beside the native ones (bench/web-frames.sh) once make web built it.
+# G3_BENCH_SHORT=1: the same commands over one counted frame per kernel and
+# the shortest timings.
 set -eu
 [ -z "${G3_BENCH_SHORT:-}" ] || export BENCHMARK_MIN_TIME=0.001
 B="$(cd "${1:-build}" && pwd)"
@@ -74,3 +76,12 @@ awk -v budget=3330000 '
                         whole <= 1665000 ? "within" : "over"))
         }
     }' "$T/frames"
+# The browser build's frames beside the native ones, when it is built (make web).
+echo
+WEB="${2:-build-web}"
+cd "$HERE/.."
+if [ -f "$WEB/bench.html" ]; then
+    sh "$HERE/web-frames.sh" "$B" "$WEB"
+else
+    echo "browser build: not built ($WEB/bench.html missing; make web)"
+fi

@@ -48,6 +48,8 @@ lintian
 librsvg2-bin
 libsdl2-2.0-0
 autotools-dev
+emscripten
+chromium
 "
 
 case "${1:-test}" in
@@ -55,6 +57,9 @@ game) PKGS="$GAME" ;;
 test) PKGS="$GAME $TEST" ;;
 *) echo "usage: install-deps.sh [game|test]" >&2; exit 2 ;;
 esac
+# The browser tests' npm: Debian's, unless the machine's Node.js came with
+# its own (Debian's npm would conflict with that one).
+if [ "${1:-test}" = test ] && ! command -v npm >/dev/null 2>&1; then PKGS="$PKGS npm"; fi
 
 missing=""
 for p in $PKGS; do

@@ -110,9 +110,10 @@ readme_commands >"$T/commands"
 # (sudo aside), so that none of them escapes the run below; `make test`
 # and its parts are the suite itself, and its last part builds the armhf
 # cross tree with its handheld package; `make bench-arm` counts that tree
-# under the emulator for minutes and checks nothing.
+# under the emulator for minutes and checks nothing; the browser build
+# (`make web`, `make serve-web`) is the browser pass's own.
 grep -o '`[^`]*`' "$S/README.md" | tr -d '`' | grep -E '^(make|ctest|sudo|cd) |^build/[a-z_]+ ' |
-    grep -v -E '^make test|^make (cross|dist-handheld) ARCH=armhf$|^make bench-arm$' | sort -u >"$T/quoted"
+    grep -v -E '^make test|^make (cross|dist-handheld) ARCH=armhf$|^make bench-arm$|^make (web|serve-web)$' | sort -u >"$T/quoted"
 while IFS= read -r span; do
     sed 's/^sudo //' "$T/commands" | awk -v s="${span#sudo }" '
         $0 == s || index($0, s " ") == 1 { found = 1 } END { exit !found }' ||
