@@ -61,6 +61,10 @@ struct CountFields {
     template <class Field, class Global>
     constexpr void operator()(Field&, Global&) { n++; }
 };
+// The count needs a snapshot, vectors and all, made at compile time: a C++
+// library without constexpr vectors (the browser build's) leaves the check
+// to the native builds, which compile the same list.
+#if __cpp_lib_constexpr_vector >= 201907L
 constexpr int listedFields() {
     WorldSnapshot w{};
     CountFields count;
@@ -68,6 +72,7 @@ constexpr int listedFields() {
     return count.n;
 }
 static_assert(listedFields() == fieldCount<WorldSnapshot>(), "eachField names every field of WorldSnapshot");
+#endif
 
 struct Save {
     size_t cells;  // of each map; 0 while there is none
