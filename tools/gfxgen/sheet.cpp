@@ -15,29 +15,6 @@ static constexpr int REQUIRED[] = {
     44,  63,  64,  77,  78,  79,  92,  93,  95,  96,  110, 111, 112, 113, 115, 116, 130, 131, 132, 133, 134, 135,
     136, 150, 151, 152, 153, 154, 170, 171, 172};
 
-void put(Sheet& sheet, int id, const Image& img, const char* source) {
-    if (id < 0 || id >= BLOCK_IDS || img.w != 16 || img.h != 16) {
-        sheet.problems.push_back("cell " + std::to_string(id) + " from " + source + " is not a 16x16 block");
-        return;
-    }
-    if (!sheet.source[id].empty()) {
-        sheet.problems.push_back("block " + std::to_string(id) + " is drawn by " + sheet.source[id] + " and by " +
-                                 source);
-        return;
-    }
-    sheet.cells[id] = img;
-    sheet.source[id] = source;
-}
-
-const Image& cell(Sheet& sheet, int id) {
-    static const Image empty(16, 16);
-    if (id < 0 || id >= BLOCK_IDS || sheet.source[id].empty()) {
-        sheet.problems.push_back("block " + std::to_string(id) + " is needed before it is drawn");
-        return empty;
-    }
-    return sheet.cells[id];
-}
-
 bool buildBlocks(const ArtSet& art, Image& out, std::string& err) {
     Sheet sheet;
     for (const auto& [name, img] : art.pictures) {

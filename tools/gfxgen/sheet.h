@@ -2,26 +2,7 @@
 // (16 * (i % 20), 16 * (i / 20)). Cells come from the pixel-art tiles or are
 // drawn by the generator; each id has exactly one source.
 #pragma once
-#include "art.h"
-
-#include <array>
-#include <string>
-#include <vector>
-
-constexpr int BLOCK_IDS = 240;
-constexpr int SHEET_COLUMNS = 20;
-
-struct Sheet {
-    std::array<Image, BLOCK_IDS> cells;
-    std::array<std::string, BLOCK_IDS> source;  // "" while the id is not drawn
-    std::vector<std::string> problems;
-};
-
-// Stores a drawn cell; drawing an id twice is recorded as a problem.
-void put(Sheet& sheet, int id, const Image& cell, const char* source);
-// A cell drawn earlier; a missing one is recorded as a problem and the
-// result is an empty cell, so the remaining checks still run.
-const Image& cell(Sheet& sheet, int id);
+#include "cells.h"
 
 // Scenery, water and the level's furniture drawn by program (scenery.cpp).
 void drawScenery(Sheet& sheet);

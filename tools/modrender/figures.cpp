@@ -7,6 +7,7 @@
 // in no other module, and the loudness of the first and last half second,
 // where a loop would show a gap.
 #include "figures.h"
+#include "playback.h"
 
 #include "../common/spectrum.h"
 
