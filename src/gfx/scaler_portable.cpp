@@ -149,18 +149,30 @@ inline void changePair16(uint32_t B, uint32_t H, uint32_t prev, uint32_t w, uint
     }
 }
 
-// The changes of one row, over its doubled rows t and b: a pair whose
-// pixels have the same above as below has none. Two pairs a step, as the
-// 158 between the row's ends are.
+// Pair k of a row, with the rows above and below: its changes, where its
+// pixels do not have the same above as below.
+inline void changePairAt16(const px32* up, const px32* cur, const px32* dn, px16* t, px16* b, int k) {
+    if (__builtin_expect(up[k] != dn[k], 0)) changePair16(up[k], dn[k], cur[k - 1], cur[k], cur[k + 1], t + 4 * k, b + 4 * k);
+}
+
+// The changes of one row, over its doubled rows t and b. Four pairs a
+// step, 39 steps and two pairs more for the 158 between the row's ends:
+// on a textured wall most pairs take the test, and the step's pointer
+// arithmetic is shared by four of them.
 __attribute__((noinline)) void changeRow16(const px32* __restrict up, const px32* __restrict cur,
                                            const px32* __restrict dn, px16* __restrict t, px16* __restrict b) {
     // Beyond either end of the row the pixel itself stands in.
     changePair16(*up, *dn, *cur << 16, *cur, cur[1], t, b);
     const px32* end = cur + PAIRS - 1;
-    for (up++, cur++, dn++, t += 4, b += 4; cur < end; up += 2, cur += 2, dn += 2, t += 8, b += 8) {
-        if (__builtin_expect(up[0] != dn[0], 0)) changePair16(up[0], dn[0], cur[-1], cur[0], cur[1], t, b);
-        if (__builtin_expect(up[1] != dn[1], 0)) changePair16(up[1], dn[1], cur[0], cur[1], cur[2], t + 4, b + 4);
+    for (up++, cur++, dn++, t += 4, b += 4; cur < end - 2; up += 4, cur += 4, dn += 4, t += 16, b += 16) {
+        changePairAt16(up, cur, dn, t, b, 0);
+        changePairAt16(up, cur, dn, t, b, 1);
+        changePairAt16(up, cur, dn, t, b, 2);
+        changePairAt16(up, cur, dn, t, b, 3);
     }
+    changePairAt16(up, cur, dn, t, b, 0);
+    changePairAt16(up, cur, dn, t, b, 1);
+    up += 2, cur += 2, dn += 2, t += 8, b += 8;
     changePair16(*up, *dn, cur[-1], *cur, *cur >> 16, t, b);
 }
 

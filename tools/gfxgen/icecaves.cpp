@@ -6,15 +6,17 @@
 
 namespace {
 
-// Faceted ice: slanting bands of two dim blues, fine cracks and a few glints.
+// Faceted ice: slanting bands of two dim blues, one fine crack along each
+// pale band and a rare glint. Each edge of a band costs the doubled
+// picture's smoothing, so the wall keeps few of them and stays background.
 Image iceWall() {
     Image img = filled(col("haze"));
     for (int y = 0; y < 16; y++)
         for (int x = 0; x < 16; x++) {
             int band = (x + 2 * y) % 16;   // repeats across cells both ways
             if (band < 4) img.set(x, y, col("mist"));
-            else if (band == 4 || band == 10) img.set(x, y, col("navy"));
-            else if (chance(x, y, 239, 3)) img.set(x, y, col("fog"));
+            else if (band == 4) img.set(x, y, col("navy"));
+            else if (chance(x, y, 239, 1)) img.set(x, y, col("fog"));
         }
     return img;
 }

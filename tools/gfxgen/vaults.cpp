@@ -6,7 +6,8 @@
 
 namespace {
 
-// Darker than the solid violet brick, so a player sees it is only wall.
+// Darker than the solid violet brick and only lightly specked, so a player
+// sees it is only wall.
 void vaultBricks(Image& img) {
     for (int y = 0; y < 16; y++)
         for (int x = 0; x < 16; x++) {
@@ -14,7 +15,7 @@ void vaultBricks(Image& img) {
             Rgb c = col("night");
             if (by == 3 || bx == 7) c = col("ink");
             else if (by == 0 && bx < 6) c = col("plum");
-            else if (chance(x, y, 238, 10)) c = col("dusk");
+            else if (chance(x, y, 238, 3)) c = col("dusk");
             img.set(x, y, c);
         }
 }
